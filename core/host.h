@@ -1,0 +1,76 @@
+// The narrow interface through which the calculation core reaches the world: the display
+// tape, the memory buttons' captions, the menu, the beep, the quit request, the clipboard,
+// message boxes, and the recorder of function-key programs. The calculator window
+// implements Host over the platform; quorvane-keys and the tests implement it in memory.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+enum class MessageIcon { None, Stop, Information };
+
+// One message box with an OK button.
+struct MessageBoxRequest {
+    std::string_view text;
+    const char* caption = nullptr; // null: the system's default caption
+    MessageIcon icon = MessageIcon::None;
+    int task_modal = 0; // 1: task-modal
+    int owned = 0;      // 1: owned by the calculator window; 0: no owner
+};
+
+class Host {
+  public:
+    virtual ~Host() = default;
+
+    // The display tape (drop-down list 5026): item 0 is the current display.
+    virtual void TapeDelete(int index) = 0;
+    virtual void TapeInsert(int index, std::string_view text) = 0;
+    virtual void TapeSelect(int index) = 0;
+    virtual int TapeSelection() = 0; // -1 when nothing is selected
+    virtual std::string TapeItemText(int index) = 0;
+    virtual int TapeIsDropped() = 0; // 1 while the list is dropped down
+    virtual void TapeCloseDropDown() = 0;
+
+    // Caption of button 11 (memory 1 recall) or 12 (memory 2 recall).
+    virtual void SetButtonCaption(int button, std::string_view caption) = 0;
+    // Enables (1) or greys (0) an item of the keypad window's menu.
+    virtual void EnableMenuItem(int item, int enabled) = 0;
+    // The default beep that answers every refused key.
+    virtual void Beep() = 0;
+    // Posts the quit request that ends the message loop.
+    virtual void PostQuit() = 0;
+
+    // Clipboard text.
+    virtual int ClipboardHasText() = 0;
+    // Reads at most max_chars characters of the clipboard's text, stopping at its terminator;
+    // 0 (text untouched) when the clipboard holds no text.
+    virtual int ClipboardGetText(std::size_t max_chars, std::string& text) = 0;
+    // Replaces the clipboard's contents by the text; 1 on success.
+    virtual int ClipboardSetText(std::string_view text) = 0;
+
+    virtual void ShowMessageBox(const MessageBoxRequest& request) = 0;
+};
+
+// The recorder of the function-key program being programmed. The keypad commands call it
+// with the texts of their recording rows; the recorder owns the working program, the
+// committed length and the dialog's program field (it shows the whole program after every
+// append). A paste while recording is decided wholly by the core, which hands the recorder
+// a plain committing Append.
+class Recorder {
+  public:
+    virtual ~Recorder() = default;
+
+    virtual int RecordingOn() = 0; // 1 while a key is being programmed
+    // Writes text at the committed length, only if the program then holds at most 128
+    // characters; commits (1) moves the committed length to the program's new end.
+    // 1 if written, 0 if it would not fit (nothing changed).
+    virtual int Append(std::string_view text, int commits) = 0;
+    // Moves the committed length to the program's present end, writing nothing.
+    virtual void Commit() = 0;
+    virtual std::size_t CommittedLength() = 0;
+};
+
+} // namespace core
