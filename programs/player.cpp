@@ -1,0 +1,123 @@
+#include "programs/player.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace programs {
+
+namespace {
+
+inline constexpr std::size_t kTokenCandidateLimit = 9;
+
+void ShowExecutionError(Player& player, int key_number) {
+    char text[40];
+    std::snprintf(text, sizeof text, "Error in execution of Fn%d", key_number);
+    player.host->Beep();
+    core::MessageBoxRequest request;
+    request.text = text;
+    request.task_modal = 1;
+    request.owned = 1;
+    player.host->ShowMessageBox(request);
+}
+
+// Hands one command over; 0 once the press has run all it may.
+int RunCommand(Player& player, CalcCommand command) {
+    if (player.press_overrun) {
+        return 0;
+    }
+    if (player.press_commands == kPressCommandLimit) {
+        player.press_overrun = 1;
+        return 0;
+    }
+    ++player.press_commands;
+    player.handler(player.handler_context, command);
+    return !player.press_overrun;
+}
+
+// The length of the token candidate at program[at] (a "<"): up to and including the
+// first ">", at most 9 characters; 0 when no ">" ends it within them.
+std::size_t TokenCandidateLength(const char* program, std::size_t at, std::size_t length) {
+    std::size_t end = at + kTokenCandidateLimit < length ? at + kTokenCandidateLimit : length;
+    for (std::size_t i = at + 1; i < end; ++i) {
+        if (program[i] == '>') {
+            return i - at + 1;
+        }
+    }
+    return 0;
+}
+
+void PlayProgram(Player& player, const char* program, std::size_t length) {
+    std::size_t at = 0;
+    while (at < length) {
+        char c = program[at];
+        CalcCommand command = 0;
+        std::size_t step = 1;
+        if (c == '<') {
+            std::size_t candidate = TokenCandidateLength(program, at, length);
+            command = candidate != 0 ? CommandOfToken(program + at, candidate) : 0;
+            if (command != 0) {
+                step = candidate;
+            }
+        } else {
+            command = CommandOfChar(c);
+        }
+        if (command != 0 && !RunCommand(player, command)) {
+            return;
+        }
+        at += step;
+    }
+}
+
+void RunKeyProgram(Player& player, int index) {
+    if (player.KeyRunCount[index] >= 2) {
+        ShowExecutionError(player, index + 1);
+        return;
+    }
+    int recording = player.recorder->state.recording;
+    player.recorder->state.recording = 0;
+    // The program as stored when the run starts, whatever its commands do meanwhile.
+    char program[kProgramLimit + 1];
+    std::size_t length = std::strlen(player.stored->keys[index].program);
+    std::memcpy(program, player.stored->keys[index].program, length + 1);
+    PlayProgram(player, program, length);
+    player.recorder->state.recording = recording;
+}
+
+void RecordKeyToken(Recorder& recorder, int index) {
+    if (!recorder.state.recording) {
+        return;
+    }
+    const TokenEntry* token = TokenOfCommand(static_cast<CalcCommand>(kFirstKeyCommand + index));
+    if (RecordedLength(recorder) + token->length > kProgramLimit) {
+        return;
+    }
+    CommitProgram(recorder);
+    AppendToProgram(recorder, {token->text, token->length}, 1);
+}
+
+} // namespace
+
+int ExecuteFunctionKeyCommand(Player& player, CalcCommand command) {
+    int index = KeyIndexOfCommand(command);
+    if (index < 0) {
+        return 0;
+    }
+    int outermost = player.runs_in_progress == 0;
+    if (outermost) {
+        player.press_commands = 0;
+        player.press_overrun = 0;
+    }
+    ++player.runs_in_progress;
+    ++player.KeyRunCount[index];
+    RunKeyProgram(player, index);
+    --player.KeyRunCount[index];
+    --player.runs_in_progress;
+    if (outermost && player.press_overrun) {
+        player.press_overrun = 0;
+        ShowExecutionError(player, index + 1);
+    }
+    RecordKeyToken(*player.recorder, index);
+    return 1;
+}
+
+} // namespace programs

@@ -1,0 +1,42 @@
+#include "programs/program_key.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace programs {
+
+namespace {
+
+std::size_t CopyLimited(char* buffer, std::size_t limit, const char* text) {
+    std::size_t length = strnlen(text, limit);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
+    return length;
+}
+
+} // namespace
+
+std::size_t SetKeyName(ProgramKey& key, const char* text) {
+    return CopyLimited(key.name, kNameLimit, text);
+}
+
+std::size_t SetKeyProgram(ProgramKey& key, const char* text) {
+    return CopyLimited(key.program, kProgramLimit, text);
+}
+
+int KeyIndexOfCommand(unsigned command) {
+    if (command < kFirstKeyCommand || command > kLastKeyCommand) {
+        return -1;
+    }
+    return static_cast<int>(command - kFirstKeyCommand);
+}
+
+void KeyLabel(const ProgramKey& key, int number, char* label) {
+    if (key.name[0] != '\0') {
+        CopyLimited(label, kNameLimit, key.name);
+    } else {
+        std::snprintf(label, kNameLimit + 1, "Fn%d", number);
+    }
+}
+
+} // namespace programs

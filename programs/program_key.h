@@ -1,0 +1,42 @@
+// The eleven function keys: each a name and a program text, held in fixed buffers with
+// their terminators. Key number n (1..11) is entry n - 1 of a set; its command is 5026 + n.
+#pragma once
+
+#include <cstddef>
+
+namespace programs {
+
+inline constexpr int kKeyCount = 11;
+inline constexpr std::size_t kProgramLimit = 128;
+inline constexpr std::size_t kNameLimit = 15;
+inline constexpr unsigned kFirstKeyCommand = 5027;
+inline constexpr unsigned kLastKeyCommand = 5037;
+
+struct ProgramKey {
+    char name[kNameLimit + 1] = {};
+    char program[kProgramLimit + 1] = {};
+};
+
+// The keys the calculator runs, labels and saves.
+struct StoredKeys {
+    ProgramKey keys[kKeyCount];
+};
+
+// The Program-a-Key dialog's copy, which recording and the dialog's editing change.
+struct WorkingKeys {
+    ProgramKey keys[kKeyCount];
+};
+
+// Replace a key's name or program; text past the limit is cut off, as a buffer of the
+// limit's size would cut it. Returns the number of characters kept.
+std::size_t SetKeyName(ProgramKey& key, const char* text);
+std::size_t SetKeyProgram(ProgramKey& key, const char* text);
+
+// The key index (0..10) of a function-key command, or -1 for any other command.
+int KeyIndexOfCommand(unsigned command);
+
+// What a key's button and the dialog's list show: the name, or "Fn%d" when it is empty.
+// label must hold kNameLimit + 1 characters.
+void KeyLabel(const ProgramKey& key, int number, char* label);
+
+} // namespace programs

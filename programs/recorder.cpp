@@ -1,0 +1,75 @@
+#include "programs/recorder.h"
+
+#include <cstring>
+
+namespace programs {
+
+int Recorder::RecordingOn() {
+    return state.recording;
+}
+int Recorder::Append(std::string_view text, int commits) {
+    return AppendToProgram(*this, text, commits);
+}
+void Recorder::Commit() {
+    CommitProgram(*this);
+}
+std::size_t Recorder::CommittedLength() {
+    return state.committed_length;
+}
+
+int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
+    if (!recorder.state.recording) {
+        return 0;
+    }
+    std::size_t at = recorder.state.committed_length;
+    if (text.size() > kProgramLimit - at) {
+        return 0;
+    }
+    char* program = recorder.working.keys[recorder.state.key].program;
+    std::memcpy(program + at, text.data(), text.size());
+    program[at + text.size()] = '\0';
+    if (commits) {
+        recorder.state.committed_length = at + text.size();
+    }
+    if (recorder.program_changed != nullptr) {
+        recorder.program_changed(recorder.program_changed_context, program);
+    }
+    return 1;
+}
+
+void CommitProgram(Recorder& recorder) {
+    recorder.state.committed_length = RecordedLength(recorder);
+}
+
+const char* RecordedProgram(const Recorder& recorder) {
+    return recorder.working.keys[recorder.state.key].program;
+}
+
+std::size_t RecordedLength(const Recorder& recorder) {
+    return std::strlen(RecordedProgram(recorder));
+}
+
+void OpenWorkingKeys(Recorder& recorder, const StoredKeys& stored, int listed_count) {
+    for (int i = 0; i < listed_count; ++i) {
+        recorder.working.keys[i] = stored.keys[i];
+    }
+}
+
+void ChooseRecordingKey(Recorder& recorder, int index) {
+    recorder.state.key = index;
+    recorder.state.recording = 1;
+    CommitProgram(recorder);
+}
+
+void EndRecording(Recorder& recorder, StoredKeys& stored, int listed_count) {
+    for (int i = 0; i < listed_count; ++i) {
+        stored.keys[i] = recorder.working.keys[i];
+    }
+    CancelRecording(recorder);
+}
+
+void CancelRecording(Recorder& recorder) {
+    recorder.state.recording = 0;
+}
+
+} // namespace programs

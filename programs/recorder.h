@@ -1,0 +1,55 @@
+// The recorder: writes the text of each keypad command into the working program of the
+// key being programmed. One instance serves the Program-a-Key dialog and quorvane-keys;
+// the core reaches it through its recorder seam.
+#pragma once
+
+#include <string_view>
+
+#include "core/host.h"
+#include "programs/program_key.h"
+#include "programs/recording_state.h"
+
+namespace programs {
+
+// Called after every append with the whole working program, so that whoever shows the
+// program field can show it again.
+using ProgramChanged = void (*)(void* context, const char* program);
+
+struct Recorder final : core::Recorder {
+    RecordingState state;
+    WorkingKeys working;
+    ProgramChanged program_changed = nullptr;
+    void* program_changed_context = nullptr;
+
+    int RecordingOn() override;
+    int Append(std::string_view text, int commits) override;
+    void Commit() override;
+    std::size_t CommittedLength() override;
+};
+
+// Write text at the committed length, replacing what followed it; a committing append
+// then moves the committed length to the program's end. Refused (0) when not recording
+// or when the program would pass 128 characters; 1 when written.
+int AppendToProgram(Recorder& recorder, std::string_view text, int commits);
+
+// Make everything written so far part of the program.
+void CommitProgram(Recorder& recorder);
+
+// The program being recorded, and its length with any provisional text.
+const char* RecordedProgram(const Recorder& recorder);
+std::size_t RecordedLength(const Recorder& recorder);
+
+// The dialog's opening: the listed keys (4 or 11) are copied from stored into working.
+void OpenWorkingKeys(Recorder& recorder, const StoredKeys& stored, int listed_count);
+
+// The dialog's choice of a key (index 0..10): it becomes the key being programmed,
+// recording goes on at the end of the program it already has, and recording is on.
+void ChooseRecordingKey(Recorder& recorder, int index);
+
+// End Programming: the listed keys are copied back into stored; recording stops.
+void EndRecording(Recorder& recorder, StoredKeys& stored, int listed_count);
+
+// Cancel: recording stops and stored keys stay as they were.
+void CancelRecording(Recorder& recorder);
+
+} // namespace programs
