@@ -1,0 +1,48 @@
+// Files and directories, named by drive paths ("C:\QUORVANE\QUORVANE.EXE") or by real
+// absolute paths (as the program's own file name is given off the mapped drives).
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+using FileHandle = int;
+constexpr FileHandle kFileError = -1; // a handle or count that failed
+
+// Open modes of _lopen.
+constexpr int kOpenRead = 0;
+constexpr int kOpenWrite = 1;
+constexpr int kOpenReadWrite = 2;
+
+// Attributes of _lcreat.
+constexpr int kFileNormal = 0;
+constexpr int kFileReadOnly = 1;
+
+// The real path a file name stands for: a drive path translated, a real absolute path
+// kept. Relative and malformed names are refused.
+int ResolveFileName(const char* name, std::string& real);
+
+FileHandle _lopen(const char* name, int mode);
+// Creates the file, or empties one that exists.
+FileHandle _lcreat(const char* name, int attributes);
+// Reads until count bytes are in or the file ends: fewer bytes than asked means the end
+// was reached. kFileError when reading failed.
+int _lread(FileHandle file, void* buffer, unsigned count);
+// Writes the bytes; fewer written than asked means the disk refused the rest (full).
+// kFileError when nothing could be written.
+int _lwrite(FileHandle file, const void* buffer, unsigned count);
+// 0 when the file was closed and all its data accepted, kFileError otherwise.
+int _lclose(FileHandle file);
+
+// 1 when the directory was made, 0 when not (it exists, or the drive refuses).
+int MakeDirectory(const char* name);
+// 1 when the file was removed.
+int RemoveFile(const char* name);
+// Gives target the run permission source has, for whoever may read target.
+int CopyRunPermission(FileHandle source, FileHandle target);
+
+// The program's own file name, at most size - 1 characters: the drive path when it lies
+// on a mapped drive, its real path otherwise. Answers the length, 0 on failure.
+int GetModuleFileName(char* buffer, int size);
+
+} // namespace platform
