@@ -45,8 +45,8 @@ OperationTriple PopTriple(EvalStack& stack);
 // Reduces the topmost triple to one operand: 1 if one was reduced.
 int ReduceOnce(EvalStack& stack);
 void SwapOperands(EvalStack& stack);
-void Reciprocal(EvalStack& stack);   // beeps when the top is not an operand
-void ApplyPercent(EvalStack& stack); // beeps when there is no triple
+void Reciprocal(EvalStack& stack);  // beeps when the top is not an operand
+int ApplyPercent(EvalStack& stack); // 1 if applied; beeps and 0 when there is no triple
 double CurrentValue(const EvalStack& stack);
 int TopIsValue(const EvalStack& stack);
 void ReplaceTop(EvalStack& stack, double value);

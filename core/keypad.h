@@ -42,9 +42,11 @@ struct Calculator {
     Recorder* recorder = nullptr; // none: never recording
 };
 
-// The state as the keypad window's creation leaves it (the memories are kept). The stack's
-// beeps and messages go to the same host from then on.
-void StartCalculator(Calculator& calc, Host& host, Recorder* recorder, EvalStack& stack);
+// The state as the keypad window's creation leaves it, for the precision setting (the
+// memories are kept; SetPrecision is run so the digit limit follows the setting). The
+// stack's beeps and messages go to the same host from then on.
+void StartCalculator(Calculator& calc, Host& host, Recorder* recorder, EvalStack& stack,
+                     int precision);
 
 // Runs one keypad command; notification is the control's notification code (0 for buttons,
 // 1 for key tables; the display tape's own are 1 and 4). Returns 1 when the command is a

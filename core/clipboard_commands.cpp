@@ -1,0 +1,87 @@
+// Copy and paste of the current value as clipboard text.
+#include <cmath>
+#include <string>
+
+#include "core/eval_stack.h"
+#include "core/host.h"
+#include "core/keypad.h"
+#include "core/keypad_commands.h"
+#include "core/keypad_procedures.h"
+#include "core/number_text.h"
+
+namespace core {
+namespace {
+
+constexpr std::size_t kMaxPastedText = 100;
+constexpr std::size_t kMaxProgram = 128;
+
+// The program text of a pasted value: the digits and point of its caption text without
+// trailing zeros (and without a bare trailing point), then "<+/->" when it is negative,
+// so that playing it back enters the same value.
+std::string PastedValueProgramText(std::string_view caption) {
+    bool negative = !caption.empty() && caption.front() == '-';
+    if (negative) {
+        caption.remove_prefix(1);
+    }
+    std::string text(caption);
+    if (text.find('.') != std::string::npos) {
+        while (!text.empty() && text.back() == '0') {
+            text.pop_back();
+        }
+        if (!text.empty() && text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    if (text.empty()) {
+        text.push_back('0');
+    }
+    if (negative) {
+        text += "<+/->";
+    }
+    return text;
+}
+
+void RecordPastedValue(Calculator& calc, double value) {
+    if (!IsRecording(calc) || !std::isfinite(value)) {
+        return; // a value that is not finite has no text that plays back
+    }
+    std::string caption = FormatWithCaption(calc.caption_format, value);
+    if (caption.find('e') != std::string::npos) {
+        MessageBoxRequest request;
+        request.text = "Number too large or small for use in program string, ignoring";
+        request.icon = MessageIcon::Stop;
+        request.task_modal = 1;
+        calc.host->ShowMessageBox(request);
+        return;
+    }
+    std::size_t shown = FormatValue(calc.format, *calc.stack, value).length;
+    if (shown + calc.recorder->CommittedLength() > kMaxProgram) {
+        return;
+    }
+    calc.recorder->Append(PastedValueProgramText(caption), 1);
+}
+
+} // namespace
+
+void CopyCommand(Calculator& calc) {
+    const KeypadState& k = calc.keypad;
+    double value = k.EntryActive ? ParseDouble(std::string_view(k.EntryBuffer, k.EntryLength))
+                                 : CurrentValue(*calc.stack);
+    calc.host->ClipboardSetText(FormatWithCaption(calc.caption_format, value));
+}
+
+void PasteCommand(Calculator& calc) {
+    std::string text;
+    if (!calc.host->ClipboardGetText(kMaxPastedText, text)) {
+        return; // no text on the clipboard: nothing to paste
+    }
+    PushPendingOperator(calc);
+    double value = ParseDouble(text);
+    PushValue(*calc.stack, value);
+    ShowText(calc, FormatValue(calc.format, *calc.stack, value));
+    ResetEntry(calc);
+    RecordPastedValue(calc, value);
+    LockPrecisionMenu(calc);
+}
+
+} // namespace core

@@ -1,0 +1,128 @@
+#include "core/keypad_procedures.h"
+
+#include <cstring>
+
+#include "core/commands.h"
+#include "core/eval_stack.h"
+#include "core/host.h"
+#include "core/keypad.h"
+#include "core/number_text.h"
+
+namespace core {
+
+void ResetEntry(Calculator& calc) {
+    KeypadState& k = calc.keypad;
+    k.EntryBuffer[0] = '\0';
+    k.EntryLength = 0;
+    k.EntryActive = 0;
+    k.PointTyped = 0;
+    k.LoneZero = 0;
+    k.DigitLimit = calc.format.PrecisionMode == kCurrencyPrecision ? 8 : calc.format.PrecisionMode;
+}
+
+void FinishEntry(Calculator& calc) {
+    KeypadState& k = calc.keypad;
+    double value = ParseDouble(std::string_view(k.EntryBuffer, k.EntryLength));
+    if (!PushValue(*calc.stack, value)) {
+        calc.host->Beep();
+        return;
+    }
+    ShowCurrent(calc);
+    ResetEntry(calc);
+    RecordCommit(calc);
+}
+
+int PushPendingOperator(Calculator& calc) {
+    KeypadState& k = calc.keypad;
+    if (k.PendingOperator == 0) {
+        return 1;
+    }
+    if (!PushOperator(*calc.stack, k.PendingOperator)) {
+        return 0;
+    }
+    k.PendingOperator = 0;
+    k.OperandAfterOperator = 1;
+    RecordCommit(calc);
+    return 1;
+}
+
+void ShowText(Calculator& calc, const DisplayText& text) {
+    calc.host->TapeDelete(0);
+    calc.host->TapeInsert(0, text.View());
+    calc.host->TapeSelect(0);
+}
+
+void ShowCurrent(Calculator& calc) {
+    ShowText(calc, FormatCurrent(calc.format, *calc.stack));
+}
+
+void ShowResult(Calculator& calc) {
+    calc.host->TapeDelete(0);
+    calc.host->TapeInsert(0, FormatCurrent(calc.format, *calc.stack).View());
+    // Formatted anew: a value that was not finite has emptied the stack, which shows 0.
+    calc.host->TapeInsert(1, FormatCurrent(calc.format, *calc.stack).View());
+    calc.host->TapeSelect(0);
+}
+
+void ShowEntry(Calculator& calc) {
+    const KeypadState& k = calc.keypad;
+    ShowText(calc, FormatEntry(calc.format, std::string_view(k.EntryBuffer, k.EntryLength)));
+}
+
+namespace {
+
+void SetPrecisionItems(Calculator& calc, int enabled) {
+    calc.host->EnableMenuItem(kMenuCurrency, enabled);
+    for (int item = kMenuPrecision8; item <= kMenuPrecision15; ++item) {
+        calc.host->EnableMenuItem(item, enabled);
+    }
+    calc.keypad.PrecisionMenuEnabled = static_cast<std::uint16_t>(enabled);
+}
+
+void RecordAppend(Calculator& calc, std::string_view text, int commits, WhenFull when_full) {
+    if (!IsRecording(calc)) {
+        return;
+    }
+    if (!calc.recorder->Append(text, commits) && when_full == WhenFull::Beep) {
+        calc.host->Beep();
+    }
+}
+
+} // namespace
+
+void LockPrecisionMenu(Calculator& calc) {
+    if (calc.keypad.PrecisionMenuEnabled == 1) {
+        SetPrecisionItems(calc, 0);
+    }
+}
+
+void UnlockPrecisionMenu(Calculator& calc) {
+    if (calc.keypad.PrecisionMenuEnabled == 0) {
+        SetPrecisionItems(calc, 1);
+    }
+}
+
+int IsRecording(Calculator& calc) {
+    return calc.recorder != nullptr && calc.recorder->RecordingOn() ? 1 : 0;
+}
+
+void RecordProvisional(Calculator& calc, std::string_view text, WhenFull when_full) {
+    RecordAppend(calc, text, 0, when_full);
+}
+
+void RecordCommitting(Calculator& calc, std::string_view text, WhenFull when_full) {
+    RecordAppend(calc, text, 1, when_full);
+}
+
+void RecordCommit(Calculator& calc) {
+    if (IsRecording(calc)) {
+        calc.recorder->Commit();
+    }
+}
+
+void RecordOperator(Calculator& calc, char op, int commits) {
+    const char text[] = {' ', op, ' '};
+    RecordAppend(calc, std::string_view(text, 3), commits, WhenFull::Beep);
+}
+
+} // namespace core

@@ -1,0 +1,33 @@
+// The procedures that all keypad commands share, and the two kinds of recording append.
+#pragma once
+
+#include <string_view>
+
+#include "core/display_format.h"
+
+namespace core {
+
+struct Calculator;
+
+void ResetEntry(Calculator& calc);
+// Pushes the number being typed; a refusal beeps and leaves the entry as it is.
+void FinishEntry(Calculator& calc);
+// Pushes a pending operator; 1 when there was none or it was taken, 0 when refused.
+int PushPendingOperator(Calculator& calc);
+void ShowCurrent(Calculator& calc);
+void ShowResult(Calculator& calc); // item 0 and a history copy at index 1
+void ShowEntry(Calculator& calc);
+void ShowText(Calculator& calc, const DisplayText& text); // replaces item 0 and selects it
+void LockPrecisionMenu(Calculator& calc);
+void UnlockPrecisionMenu(Calculator& calc);
+
+// Recording: nothing happens unless a key is being programmed.
+int IsRecording(Calculator& calc);
+enum class WhenFull { Silent, Beep };
+void RecordProvisional(Calculator& calc, std::string_view text, WhenFull when_full);
+void RecordCommitting(Calculator& calc, std::string_view text, WhenFull when_full);
+void RecordCommit(Calculator& calc);
+// " %c " for an operator-like key.
+void RecordOperator(Calculator& calc, char op, int commits);
+
+} // namespace core

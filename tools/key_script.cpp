@@ -1,0 +1,139 @@
+#include "tools/key_script.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "programs/token_table.h"
+
+namespace tools {
+namespace {
+
+constexpr std::size_t kTokenCandidateLimit = 9;
+
+// A token candidate at script[at] (a "<"): up to and including the first ">", at most 9
+// characters; its command, or 0 when it is no token (the "<" is then passed over alone).
+core::CalcCommand TokenAt(std::string_view script, std::size_t at, std::size_t& length) {
+    std::size_t end = std::min(script.size(), at + kTokenCandidateLimit);
+    for (std::size_t i = at + 1; i < end; ++i) {
+        if (script[i] == '>') {
+            length = i - at + 1;
+            return programs::CommandOfToken(script.data() + at, length);
+        }
+    }
+    return 0;
+}
+
+int ParseNumber(std::string_view text, int& number) {
+    const char* end = text.data() + text.size();
+    auto [stop, fault] = std::from_chars(text.data(), end, number);
+    return fault == std::errc() && stop == end && !text.empty() ? 1 : 0;
+}
+
+enum class Argument { None, Number, Text };
+
+struct BracedName {
+    std::string_view name;
+    StepKind kind;
+    core::CalcCommand command;
+    Argument argument;
+};
+
+constexpr BracedName kBracedNames[] = {
+    {"CE", StepKind::Command, core::kCmdClearEntry, Argument::None},
+    {"OFF", StepKind::Command, core::kCmdOff, Argument::None},
+    {"COPY", StepKind::Command, core::kCmdCopy, Argument::None},
+    {"PASTE", StepKind::Command, core::kCmdPaste, Argument::None},
+    {"PICK", StepKind::Pick, 0, Argument::Number},
+    {"PREC", StepKind::Precision, 0, Argument::Number},
+    {"CLIP", StepKind::Clip, 0, Argument::Text},
+};
+
+int CheckArgument(const BracedName& name, ScriptStep& step, std::string& error) {
+    if (name.kind == StepKind::Pick && step.number < 0) {
+        error = "{PICK n} needs a tape index of 0 or more";
+        return 0;
+    }
+    if (name.kind == StepKind::Precision && step.number != 2 &&
+        (step.number < 8 || step.number > 15)) {
+        error = "{PREC n} needs 2 (currency) or 8 to 15";
+        return 0;
+    }
+    return 1;
+}
+
+// Reads the braced name inside the braces; 0 with the error when it is not one.
+int ParseBraced(std::string_view inside, ScriptStep& step, std::string& error) {
+    std::size_t blank = inside.find(' ');
+    std::string_view name = inside.substr(0, blank);
+    std::string_view argument =
+        blank == std::string_view::npos ? std::string_view() : inside.substr(blank + 1);
+    for (const BracedName& entry : kBracedNames) {
+        if (entry.name != name) {
+            continue;
+        }
+        step.kind = entry.kind;
+        step.command = entry.command;
+        switch (entry.argument) {
+        case Argument::None:
+            if (blank != std::string_view::npos) {
+                error = "{" + std::string(name) + "} takes no argument";
+                return 0;
+            }
+            return 1;
+        case Argument::Number:
+            if (!ParseNumber(argument, step.number)) {
+                error = "{" + std::string(name) + " n} needs a whole number, not \"" +
+                        std::string(argument) + "\"";
+                return 0;
+            }
+            return CheckArgument(entry, step, error);
+        case Argument::Text:
+            step.text = argument;
+            return 1;
+        }
+    }
+    error = "unknown braced name {" + std::string(inside) + "}";
+    return 0;
+}
+
+} // namespace
+
+int ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error) {
+    steps.clear();
+    std::size_t at = 0;
+    while (at < script.size()) {
+        char c = script[at];
+        ScriptStep step;
+        std::size_t step_length = 1;
+        if (c == '{') {
+            std::size_t close = script.find('}', at);
+            if (close == std::string_view::npos) {
+                error = "a \"{\" at character " + std::to_string(at + 1) + " is never closed";
+                steps.clear();
+                return 0;
+            }
+            if (!ParseBraced(script.substr(at + 1, close - at - 1), step, error)) {
+                steps.clear();
+                return 0;
+            }
+            steps.push_back(std::move(step));
+            at = close + 1;
+            continue;
+        }
+        if (c == '<') {
+            step.command = TokenAt(script, at, step_length);
+            if (step.command == 0) {
+                step_length = 1;
+            }
+        } else {
+            step.command = programs::CommandOfChar(c);
+        }
+        if (step.command != 0) {
+            steps.push_back(std::move(step));
+        }
+        at += step_length;
+    }
+    return 1;
+}
+
+} // namespace tools

@@ -1,0 +1,14 @@
+// The JSON object quorvane-keys prints at the end of a run.
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "tools/keys_session.h"
+
+namespace tools {
+
+// tape, selected, beeps, memory1, memory2, caption11, caption12, clipboard, messages,
+// precision, precision_menu_enabled, quit.
+nlohmann::ordered_json KeysReport(const KeysSession& session);
+
+} // namespace tools
