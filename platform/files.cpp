@@ -105,6 +105,15 @@ int RemoveFile(const char* name) {
     return ResolveFileName(name, real) && unlink(real.c_str()) == 0;
 }
 
+int IsSameFile(FileHandle file, const char* name) {
+    std::string real;
+    struct stat open_info {};
+    struct stat named_info {};
+    return ResolveFileName(name, real) && fstat(file, &open_info) == 0 &&
+           stat(real.c_str(), &named_info) == 0 && open_info.st_dev == named_info.st_dev &&
+           open_info.st_ino == named_info.st_ino;
+}
+
 int CopyRunPermission(FileHandle source, FileHandle target) {
     struct stat from {};
     struct stat to {};

@@ -38,6 +38,8 @@ int _lclose(FileHandle file);
 int MakeDirectory(const char* name);
 // 1 when the file was removed.
 int RemoveFile(const char* name);
+// 1 when name stands for the very file that is open as file.
+int IsSameFile(FileHandle file, const char* name);
 // Gives target the run permission source has, for whoever may read target.
 int CopyRunPermission(FileHandle source, FileHandle target);
 
