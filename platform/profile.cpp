@@ -1,0 +1,181 @@
+// Private profiles over SimpleIni: a case-insensitive store that keeps the order of
+// sections and keys and the comments before them.
+#include "platform/profile.h"
+
+#include "platform/profile_file.h"
+
+#include <algorithm>
+#include <cstring>
+
+#define SI_NO_CONVERSION  // bytes pass through as they are: no encoding is assumed
+#define SI_IMPLEMENTATION // the templates are compiled here, not taken from the library
+#include <SimpleIni.h>
+
+namespace platform {
+
+// A comment after the last entry of a file belongs to no entry, and the store would drop
+// it. It is held as the comment of a section with this name, whose header a save leaves
+// out: new sections then follow the comment, as they follow the end of the file.
+static const char kEndSection[] = "\x7f\x01 end of file \x01\x7f";
+
+struct ProfileStore {
+    CSimpleIniA ini{false, true, false}; // bytes, duplicate keys kept (the first is read)
+};
+
+void ProfileStoreRelease::operator()(ProfileStore* store) const {
+    delete store;
+}
+
+static bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Whether the last line that is not blank is a comment.
+static bool EndsWithComment(const std::string& text) {
+    std::size_t end = text.size();
+    while (end > 0) {
+        std::size_t start = text.find_last_of("\r\n", end - 1);
+        start = start == std::string::npos ? 0 : start + 1;
+        std::size_t first = start;
+        while (first < end && IsBlank(text[first])) {
+            ++first;
+        }
+        if (first < end) {
+            return text[first] == ';' || text[first] == '#';
+        }
+        end = start == 0 ? 0 : start - 1;
+    }
+    return false;
+}
+
+// The file's lines as the store can take them: a NUL byte ends its line (a value ends
+// there as a C string would, and the lines after it are still read), and a section header
+// without its "]" names the section to the end of its line.
+static std::string ReadableLines(std::string_view bytes) {
+    std::string text;
+    text.reserve(bytes.size() + 16);
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        std::size_t end = bytes.find_first_of(std::string_view("\r\n\0", 3), start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        std::string_view line = bytes.substr(start, end - start);
+        text += line;
+        std::size_t first = line.find_first_not_of(" \t");
+        if (first != std::string_view::npos && line[first] == '[' &&
+            line.find(']', first) == std::string_view::npos) {
+            text += ']';
+        }
+        if (end < bytes.size()) {
+            text += bytes[end] == '\0' ? '\n' : bytes[end];
+        }
+        start = end + 1;
+    }
+    return text;
+}
+
+void LoadProfileText(Profile& profile, std::string_view bytes) {
+    profile.store.reset(new ProfileStore);
+    profile.store->ini.SetSpaces(false);
+    std::string text = ReadableLines(bytes);
+    if (EndsWithComment(text)) {
+        text += "\n[";
+        text += kEndSection;
+        text += "]\n";
+    }
+    profile.store->ini.LoadData(text.data(), text.size());
+}
+
+int LoadProfile(Profile& profile, const std::string& path) {
+    std::string bytes;
+    unsigned mode = 0;
+    int read = ReadRegularFile(path, bytes, mode);
+    LoadProfileText(profile, read ? bytes : std::string_view());
+    profile.path = path;
+    profile.mode = read ? mode : 0;
+    return read;
+}
+
+static const char* FindValue(const Profile& profile, const char* section, const char* key) {
+    if (!profile.store) {
+        return nullptr;
+    }
+    return profile.store->ini.GetValue(section, key, nullptr);
+}
+
+std::int16_t ProfileReadInt(const Profile& profile, const char* section, const char* key,
+                            int default_value) {
+    const char* value = FindValue(profile, section, key);
+    if (value == nullptr) {
+        return static_cast<std::int16_t>(default_value);
+    }
+    bool negative = *value == '-';
+    if (*value == '-' || *value == '+') {
+        ++value;
+    }
+    // Digits accumulate in 16 bits, so a number too large wraps as it always has.
+    std::uint16_t number = 0;
+    for (; *value >= '0' && *value <= '9'; ++value) {
+        number = static_cast<std::uint16_t>(number * 10u + static_cast<unsigned>(*value - '0'));
+    }
+    if (negative) {
+        number = static_cast<std::uint16_t>(0u - number);
+    }
+    return static_cast<std::int16_t>(number);
+}
+
+std::size_t ProfileReadString(const Profile& profile, const char* section, const char* key,
+                              const char* default_text, char* buffer, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const char* value = FindValue(profile, section, key);
+    if (value == nullptr) {
+        value = default_text != nullptr ? default_text : "";
+    }
+    std::size_t length = strnlen(value, size - 1);
+    std::memcpy(buffer, value, length);
+    buffer[length] = '\0';
+    return length;
+}
+
+int ProfileWriteString(Profile& profile, const char* section, const char* key, const char* value) {
+    if (!profile.store) {
+        LoadProfileText(profile, std::string_view());
+    }
+    std::string line(value != nullptr ? value : "");
+    line.erase(std::min(line.find_first_of("\r\n"), line.size()));
+    profile.store->ini.SetValue(section, key, line.c_str(), nullptr, true);
+    return 1;
+}
+
+std::string ProfileText(const Profile& profile) {
+    std::string text;
+    if (!profile.store) {
+        return text;
+    }
+    const CSimpleIniA& ini = profile.store->ini;
+    ini.Save(text, ini.IsUnicode());
+    // The header goes with the blank lines a section after it would have: that section
+    // then takes the closing comment as its own, as the next load will read it.
+    std::string header = std::string("[") + kEndSection + "]\n";
+    std::size_t at = text.find(header);
+    if (at != std::string::npos) {
+        std::size_t end = at + header.size();
+        while (end < text.size() && end < at + header.size() + 2 && text[end] == '\n') {
+            ++end;
+        }
+        text.erase(at, end - at);
+    }
+    return text;
+}
+
+int SaveProfile(const Profile& profile) {
+    if (profile.path.empty() || !MakeParentDirectories(profile.path)) {
+        return 0;
+    }
+    return ReplaceFileAtomically(profile.path, ProfileText(profile), profile.mode);
+}
+
+} // namespace platform

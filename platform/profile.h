@@ -1,0 +1,61 @@
+// Private profile files: the INI-style settings files of the program. A profile is read
+// from its file once, read and changed in memory, and put back by one atomic save, so a
+// save sequence that writes many keys costs one read and one write of the file.
+//
+// Section and key names are matched without regard to case. A save keeps every other
+// section, key and comment of the file; an existing key is replaced where it stands, a new
+// key goes to the end of its section and a new section to the end of the file. Lines are
+// written "key=value" and sections "[name]".
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+struct ProfileStore; // the parsed file; its parser stays out of this header
+struct ProfileStoreRelease {
+    void operator()(ProfileStore* store) const;
+};
+
+struct Profile {
+    std::string path;
+    unsigned mode = 0; // the permission bits of the file read, kept by a save; 0 for none
+    std::unique_ptr<ProfileStore, ProfileStoreRelease> store;
+};
+
+// Reads the file at path into profile. Returns 1 when the file was read; 0 when it is
+// missing, not a regular file or unreadable, and the profile is then empty but usable
+// (reads give their defaults, and a save writes a new file at path).
+int LoadProfile(Profile& profile, const std::string& path);
+// The same from bytes already in memory; the profile has no file until path is set.
+void LoadProfileText(Profile& profile, std::string_view bytes);
+
+// The value's leading decimal number (an optional sign, then digits) as a 16-bit number
+// taken as signed; default_value when the key is missing, 0 when the value holds no number.
+std::int16_t ProfileReadInt(const Profile& profile, const char* section, const char* key,
+                            int default_value);
+
+// Copies the value, or default_text when the key is missing, into buffer: at most
+// size - 1 characters and a terminating zero. Returns the number of characters copied.
+// Blanks at either end of a value are not part of it.
+std::size_t ProfileReadString(const Profile& profile, const char* section, const char* key,
+                              const char* default_text, char* buffer, std::size_t size);
+
+// Sets the value of key in section; an empty value stays as an empty value. A value ends at
+// its first line break, so no value can add lines of its own to the file. Returns 1.
+int ProfileWriteString(Profile& profile, const char* section, const char* key, const char* value);
+
+// The file's text as a save writes it.
+std::string ProfileText(const Profile& profile);
+
+// Writes the profile to its path through a temporary file in the same directory, flushed
+// to the disk and then renamed over the old file; missing directories are made first.
+// Returns 1 when saved; 0 when the file could not be written, and the old file stays
+// whole.
+int SaveProfile(const Profile& profile);
+
+} // namespace platform
