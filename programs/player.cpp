@@ -25,7 +25,7 @@ int RunCommand(Player& player, CalcCommand command) {
     if (player.press_overrun) {
         return 0;
     }
-    if (player.press_commands == kPressCommandLimit) {
+    if (player.press_commands >= player.press_command_limit) {
         player.press_overrun = 1;
         return 0;
     }

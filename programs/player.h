@@ -28,6 +28,9 @@ struct Player {
     CommandHandler handler = nullptr;
     void* handler_context = nullptr;
 
+    // The bound of one press; the fuzzer lowers it so that each of its inputs stays quick.
+    std::uint64_t press_command_limit = kPressCommandLimit;
+
     int KeyRunCount[kKeyCount] = {};
     int runs_in_progress = 0;         // nesting depth of the present key press
     std::uint64_t press_commands = 0; // commands the present key press has run

@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "programs/program_key.h"
+#include "programs/recorder.h"
+
+namespace programs {
+namespace {
+
+TEST(ProgramKey, LabelIsTheNameOrFnAndItsNumber) {
+    ProgramKey key;
+    char label[kNameLimit + 1];
+    KeyLabel(key, 3, label);
+    EXPECT_STREQ(label, "Fn3");
+    KeyLabel(key, 11, label);
+    EXPECT_STREQ(label, "Fn11");
+    EXPECT_EQ(SetKeyName(key, "Fifteen chars!!"), 15u);
+    KeyLabel(key, 3, label);
+    EXPECT_STREQ(label, "Fifteen chars!!");
+}
+
+TEST(ProgramKey, NamesAndProgramsKeepTheirLimits) {
+    ProgramKey key;
+    EXPECT_EQ(SetKeyName(key, "Sixteen chars!!!"), 15u);
+    EXPECT_STREQ(key.name, "Sixteen chars!!");
+    std::string program(128, '7');
+    EXPECT_EQ(SetKeyProgram(key, program.c_str()), 128u);
+    EXPECT_EQ(key.program, program);
+    EXPECT_EQ(SetKeyProgram(key, (program + "+").c_str()), 128u);
+    EXPECT_EQ(key.program, program);
+}
+
+TEST(ProgramKey, OnlyTheElevenFunctionKeyCommandsHaveAKey) {
+    EXPECT_EQ(KeyIndexOfCommand(5027), 0);
+    EXPECT_EQ(KeyIndexOfCommand(5037), 10);
+    EXPECT_EQ(KeyIndexOfCommand(5026), -1);
+    EXPECT_EQ(KeyIndexOfCommand(5038), -1);
+}
+
+// A recorder programming key 2 (index 1), whose program field shows every change.
+struct RecorderFixture : ::testing::Test {
+    Recorder recorder;
+    std::vector<std::string> shown;
+
+    void SetUp() override {
+        recorder.program_changed = [](void* context, const char* program) {
+            static_cast<RecorderFixture*>(context)->shown.emplace_back(program);
+        };
+        recorder.program_changed_context = this;
+        ChooseRecordingKey(recorder, 1);
+    }
+    std::string Program() const { return RecordedProgram(recorder); }
+};
+
+// A step with no text is a commit alone.
+struct AppendStep {
+    const char* text;
+    int commits;
+    int written;
+};
+
+struct AppendCase {
+    const char* name;
+    std::vector<AppendStep> steps;
+    const char* program;
+    std::size_t committed;
+};
+
+TEST_F(RecorderFixture, AppendsRewriteProvisionalTextAndCommitsKeepIt) {
+    const AppendCase cases[] = {
+        {"digits grow one number", {{"1", 0, 1}, {"12", 0, 1}, {"123", 0, 1}}, "123", 0},
+        {"an operator commits the number before it",
+         {{"12", 0, 1}, {nullptr, 0, 1}, {" + ", 0, 1}},
+         "12 + ",
+         2},
+        {"a second operator replaces the first",
+         {{"7", 0, 1}, {nullptr, 0, 1}, {" + ", 0, 1}, {" - ", 0, 1}},
+         "7 - ",
+         1},
+        {"a token directly after a number",
+         {{"5", 0, 1}, {nullptr, 0, 1}, {"<M1+>", 1, 1}},
+         "5<M1+>",
+         6},
+        {"a committing append after provisional text replaces it",
+         {{"3", 0, 1}, {"<CLR>", 1, 1}},
+         "<CLR>",
+         5},
+    };
+    for (const AppendCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetKeyProgram(recorder.working.keys[1], "");
+        ChooseRecordingKey(recorder, 1);
+        for (const AppendStep& step : c.steps) {
+            if (step.text == nullptr) {
+                recorder.Commit();
+            } else {
+                EXPECT_EQ(recorder.Append(step.text, step.commits), step.written);
+            }
+        }
+        EXPECT_EQ(Program(), c.program);
+        EXPECT_EQ(recorder.state.committed_length, c.committed);
+    }
+}
+
+TEST_F(RecorderFixture, NoAppendTakesTheProgramPastOneHundredTwentyEightCharacters) {
+    std::string start(123, '1');
+    SetKeyProgram(recorder.working.keys[1], start.c_str());
+    ChooseRecordingKey(recorder, 1);
+    EXPECT_EQ(AppendToProgram(recorder, "<M1R>", 1), 1); // 128 exactly
+    EXPECT_EQ(Program().size(), 128u);
+    EXPECT_EQ(AppendToProgram(recorder, "5", 0), 0); // 129: refused, nothing changes
+    EXPECT_EQ(Program(), start + "<M1R>");
+    EXPECT_EQ(recorder.state.committed_length, 128u);
+
+    // Provisional text counts from the committed length, not the end: 123 + "12345" fits.
+    SetKeyProgram(recorder.working.keys[1], start.c_str());
+    ChooseRecordingKey(recorder, 1);
+    EXPECT_EQ(AppendToProgram(recorder, "1234", 0), 1);
+    EXPECT_EQ(AppendToProgram(recorder, "12345", 0), 1);
+    EXPECT_EQ(AppendToProgram(recorder, "123456", 0), 0);
+    EXPECT_EQ(Program(), start + "12345");
+}
+
+TEST_F(RecorderFixture, EveryAppendShowsTheWholeProgramAndRefusalsShowNothing) {
+    SetKeyProgram(recorder.working.keys[1], "9 ");
+    ChooseRecordingKey(recorder, 1);
+    AppendToProgram(recorder, "1", 0);
+    AppendToProgram(recorder, "12", 0);
+    AppendToProgram(recorder, std::string(200, '1'), 0);
+    EXPECT_EQ(shown, (std::vector<std::string>{"9 1", "9 12"}));
+}
+
+TEST_F(RecorderFixture, NothingIsWrittenWhileRecordingIsOff) {
+    CancelRecording(recorder);
+    EXPECT_EQ(recorder.RecordingOn(), 0);
+    EXPECT_EQ(recorder.Append("1", 1), 0);
+    EXPECT_EQ(Program(), "");
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(RecorderFixture, ChoosingAKeyGoesOnAtTheEndOfItsProgram) {
+    StoredKeys stored;
+    SetKeyProgram(stored.keys[2], "4 * 5");
+    SetKeyProgram(stored.keys[6], "beyond the listed four");
+    OpenWorkingKeys(recorder, stored, 4);
+    ChooseRecordingKey(recorder, 0);
+    recorder.Append("1", 0);
+    ChooseRecordingKey(recorder, 2);
+    EXPECT_EQ(recorder.CommittedLength(), 5u);
+    recorder.Append(" = ", 1);
+    EXPECT_STREQ(recorder.working.keys[2].program, "4 * 5 = ");
+    EXPECT_STREQ(recorder.working.keys[6].program, "");
+
+    EndRecording(recorder, stored, 4);
+    EXPECT_EQ(recorder.RecordingOn(), 0);
+    EXPECT_STREQ(stored.keys[0].program, "1");
+    EXPECT_STREQ(stored.keys[2].program, "4 * 5 = ");
+    EXPECT_STREQ(stored.keys[6].program, "beyond the listed four"); // not listed: untouched
+}
+
+} // namespace
+} // namespace programs
