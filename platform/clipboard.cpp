@@ -1,0 +1,98 @@
+#include "platform/clipboard.h"
+
+#include "platform/clipboard_block_owner.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QString>
+
+#include <cstring>
+
+namespace platform {
+
+namespace {
+
+struct ClipboardState {
+    int open = 0;
+    GlobalHandle held = nullptr; // the block last set or read; the clipboard owns it
+};
+ClipboardState clipboard_state;
+
+QClipboard* DesktopClipboard() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return nullptr;
+    return QGuiApplication::clipboard();
+}
+
+void Hold(GlobalHandle block) {
+    if (clipboard_state.held)
+        FreeClipboardBlock(clipboard_state.held);
+    clipboard_state.held = block;
+    if (block)
+        GiveBlockToClipboard(block);
+}
+
+} // namespace
+
+int OpenClipboard(WindowHandle) {
+    if (clipboard_state.open || !DesktopClipboard())
+        return 0;
+    clipboard_state.open = 1;
+    return 1;
+}
+
+int CloseClipboard() {
+    if (!clipboard_state.open)
+        return 0;
+    clipboard_state.open = 0;
+    return 1;
+}
+
+int EmptyClipboard() {
+    if (!clipboard_state.open)
+        return 0;
+    Hold(nullptr);
+    DesktopClipboard()->clear(QClipboard::Clipboard);
+    return 1;
+}
+
+GlobalHandle SetClipboardData(unsigned format, GlobalHandle block) {
+    if (!clipboard_state.open || format != CF_TEXT || !block)
+        return nullptr;
+    const char* bytes = GlobalLock(block);
+    const std::size_t size = GlobalSize(block);
+    const void* end = std::memchr(bytes, 0, size);
+    const auto length = end ? static_cast<const char*>(end) - bytes : static_cast<qsizetype>(size);
+    DesktopClipboard()->setText(QString::fromLatin1(bytes, length), QClipboard::Clipboard);
+    GlobalUnlock(block);
+    Hold(block);
+    return block;
+}
+
+GlobalHandle GetClipboardData(unsigned format) {
+    if (!clipboard_state.open || format != CF_TEXT)
+        return nullptr;
+    const QMimeData* data = DesktopClipboard()->mimeData(QClipboard::Clipboard);
+    if (!data || !data->hasText())
+        return nullptr;
+    const QByteArray text = data->text().toLatin1();
+    GlobalHandle block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
+    if (!block)
+        return nullptr;
+    std::memcpy(GlobalLock(block), text.constData(), text.size());
+    GlobalUnlock(block);
+    Hold(block);
+    return block;
+}
+
+int IsClipboardFormatAvailable(unsigned format) {
+    QClipboard* clipboard = DesktopClipboard();
+    if (format != CF_TEXT || !clipboard)
+        return 0;
+    const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
+    return data && data->hasText() ? 1 : 0;
+}
+
+} // namespace platform

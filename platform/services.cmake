@@ -1,0 +1,14 @@
+# The services beside the window system: message boxes, the beep, the clipboard, fonts
+# and drawing, the help viewer, the previous instance and the end of the session.
+add_library(quorvane_platform_services STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/beep.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clipboard.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clipboard_block.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/draw_context.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/draw_objects.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/draw_qt.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/draw_shapes.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/draw_stock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font_metrics.cpp)
+target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets Qt6::Network)
