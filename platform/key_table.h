@@ -1,0 +1,21 @@
+// Key tables: rows that turn typed characters and key-downs into commands
+// (template_types.h gives the rows).
+#pragma once
+
+#include "platform/window_types.h"
+
+#include <cstdint>
+
+namespace platform {
+
+// The key table resource (509, 510); null if none.
+KeyTableHandle LoadAccelerators(std::uint16_t id);
+
+// For a message addressed to the window itself: a WM_CHAR matching a character row, or
+// a WM_KEYDOWN matching a key row, sends WM_COMMAND (the row's command,
+// MakeCommandLParam(0, 1)) to the window at once. A command that is an item of the
+// window's menu gets WM_INITMENU first and sends nothing while the item is greyed.
+// Answers 1 when a row matched.
+int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Message* message);
+
+} // namespace platform

@@ -1,0 +1,22 @@
+// Menus from menu resources, shown as the window's menu bar. Items are addressed by
+// command number; choosing one posts WM_COMMAND (wparam the command, lparam 0). The
+// window gets WM_INITMENU each time its menu bar is opened. "&" marks the mnemonic
+// letter, drawn underlined; the text after "\t" is shown at the right and is no key.
+#pragma once
+
+#include "platform/window_types.h"
+
+#include <cstdint>
+
+namespace platform {
+
+enum : unsigned { MF_ENABLED = 0, MF_GRAYED = 1u << 0, MF_UNCHECKED = 0, MF_CHECKED = 1u << 1 };
+
+MenuHandle GetMenu(WindowHandle window);
+// Each answers the item's previous state (MF_CHECKED or MF_GRAYED), -1 for no such item.
+int CheckMenuItem(MenuHandle menu, std::uint16_t command, unsigned check);
+int EnableMenuItem(MenuHandle menu, std::uint16_t command, unsigned enable);
+// MF_CHECKED | MF_GRAYED as they stand now, -1 for no such item.
+int GetMenuState(MenuHandle menu, std::uint16_t command);
+
+} // namespace platform

@@ -1,0 +1,77 @@
+// Where windows stand: rectangles in 16-bit screen pixels, moves, sizes and z-order, and
+// the system's sizes. Before every change of position, size or z-order the window's
+// procedure gets WM_WINDOWPOSCHANGING with the proposed change, which it may alter; when
+// the change then carries SWP_FRAMECHANGED, WM_NCCALCSIZE follows with the proposed and
+// the previous rectangle, and the window takes the proposed rectangle as the procedure
+// leaves it. Moves the user makes (dragging a window or an icon) are asked the same way.
+//
+// A minimised window is a 36 x 36 icon window on the desktop: its rectangle is then the
+// icon's, it can be dragged (WM_QUERYDRAGICON names the icon shown while dragging), and a
+// double-click restores it.
+#pragma once
+
+#include "platform/window_types.h"
+
+#include <cstdint>
+
+namespace platform {
+
+enum : unsigned {
+    SWP_NOSIZE = 1u << 0,
+    SWP_NOMOVE = 1u << 1,
+    SWP_NOZORDER = 1u << 2,
+    SWP_NOACTIVATE = 1u << 3,
+    SWP_FRAMECHANGED = 1u << 4,
+    SWP_SHOWWINDOW = 1u << 5,
+    SWP_HIDEWINDOW = 1u << 6,
+};
+
+// Where SetWindowPos puts the window in the z-order (unless SWP_NOZORDER).
+enum : int { HWND_TOP = 0, HWND_BOTTOM = 1, HWND_TOPMOST = 2, HWND_NOTOPMOST = 3 };
+
+// The proposed change, as WM_WINDOWPOSCHANGING sees it. x, y: top-left corner (screen
+// pixels for top-level windows, parent's client area for controls); cx, cy: size.
+struct WindowPos {
+    WindowHandle window = nullptr;
+    int insert_after = HWND_TOP;
+    std::int16_t x = 0, y = 0, cx = 0, cy = 0;
+    unsigned flags = 0;
+};
+
+// WM_NCCALCSIZE: the proposed new window rectangle, which the procedure may change, and
+// the rectangle before the change.
+struct NcCalcSizeParams {
+    Rect proposed;
+    Rect previous;
+    WindowPos* position = nullptr;
+};
+
+// 1 on success; the procedure's hooks run first.
+int SetWindowPos(WindowHandle window, int insert_after, int x, int y, int cx, int cy,
+                 unsigned flags);
+// The window's rectangle with its frame: screen pixels.
+int GetWindowRect(WindowHandle window, Rect* rect);
+// The client area: (0, 0) to its size.
+int GetClientRect(WindowHandle window, Rect* rect);
+// 1 while the window stays above all windows that are not topmost.
+int IsTopmost(WindowHandle window);
+
+// The desktop: a window whose rectangle is the screen's. It has no procedure of ours.
+WindowHandle GetDesktopWindow();
+
+// System sizes in pixels. SM_CYCAPTION is the title bar with the frame's top and bottom
+// edges (what a window is taller than its client area and menu bar), as the desktop's
+// window manager draws it (0 where it draws none); SM_CYMENU the menu bar; SM_CXSIZE a
+// title-bar button's width; SM_CXICON, SM_CYICON an icon's size (32).
+enum : int {
+    SM_CXSCREEN = 0,
+    SM_CYSCREEN = 1,
+    SM_CYCAPTION = 2,
+    SM_CYMENU = 3,
+    SM_CXSIZE = 4,
+    SM_CXICON = 5,
+    SM_CYICON = 6,
+};
+int GetSystemMetrics(int index);
+
+} // namespace platform

@@ -1,0 +1,28 @@
+// Inside platform/ only: the Qt widgets behind the windows, for the services built on
+// the window layer (message boxes, drawing, fonts, help, the previous instance).
+#pragma once
+
+#include "platform/window_types.h"
+
+#include <QPixmap>
+
+class QWidget;
+
+namespace platform {
+
+// A loaded icon: its picture at its natural size (32 x 32).
+struct Icon {
+    QPixmap pixmap;
+};
+
+// The widget that shows the window: a top-level window's frame (title, menu bar and
+// client area), a control's own widget. Null for no window and for the desktop.
+QWidget* WidgetOf(WindowHandle window);
+// Where a window's contents are drawn and its controls placed: a top-level window's
+// client area below the menu bar; a control's own widget.
+QWidget* ClientWidgetOf(WindowHandle window);
+// The window that a widget shows, or that the nearest of its ancestors shows (across
+// popups, such as a combo box's list); null when it belongs to no window of ours.
+WindowHandle WindowOf(const QWidget* widget);
+
+} // namespace platform

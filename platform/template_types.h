@@ -1,0 +1,108 @@
+// The records of the resources: dialog templates with their controls, menus, key tables
+// and icons. Plain data without Qt, so resources/ can hold them as constants; positions
+// and sizes of templates are dialog units (a quarter of the template font's average
+// character width across, an eighth of its height down).
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Window styles, for dialog templates, controls and CreateWindow.
+enum : std::uint32_t {
+    WS_POPUP = 1u << 0,   // a top-level window
+    WS_CHILD = 1u << 1,   // a control inside its parent's client area
+    WS_VISIBLE = 1u << 2, // shown when made (controls of a template always are)
+    WS_DISABLED = 1u << 3,
+    WS_CAPTION = 1u << 4,     // a title bar with the caption
+    WS_SYSMENU = 1u << 5,     // the title bar's close button (system menu)
+    WS_MINIMIZEBOX = 1u << 6, // the title bar's minimise button
+    DS_MODALFRAME = 1u << 7,  // a dialog frame: no sizing, no minimise button
+    WS_TABSTOP = 1u << 8,     // Tab in IsDialogMessage stops here
+    WS_VSCROLL = 1u << 9,
+    WS_BORDER = 1u << 10,
+    ES_READONLY = 1u << 11,  // edit fields
+    ES_UPPERCASE = 1u << 12, // edit fields: what is typed or pasted becomes upper case
+};
+
+// Class styles.
+enum : std::uint32_t { CS_HREDRAW = 1u << 0, CS_VREDRAW = 1u << 1 };
+
+// The kinds of control a template can hold; each is a Qt widget of its own.
+enum class ControlKind : std::uint8_t {
+    PushButton,
+    DefPushButton,   // the default push button (Enter in IsDialogMessage)
+    GroupBox,        // a frame with a caption
+    Label,           // left-aligned static text, wrapped at words; "\n" breaks lines
+    Icon,            // static icon: the icon resource of ControlTemplate::icon
+    BlackRect,       // a filled black rectangle (a rule)
+    OwnerDrawButton, // a button its parent draws (WM_DRAWITEM)
+    DropDownList,    // a combo box whose text is its selected entry
+    DropDown,        // a combo box with an edit field (COMBO_EDIT_ID) above the list
+    Edit,            // a single-line edit field
+};
+
+struct ControlTemplate {
+    ControlKind kind = ControlKind::Label;
+    std::uint16_t id = 0;  // 0 for controls the programs never address
+    const char* text = ""; // caption, "&" before the mnemonic letter ("&&" for "&")
+    std::int16_t x = 0, y = 0, cx = 0, cy = 0; // dialog units, in the parent's client area
+    std::uint32_t style = 0;
+    std::uint16_t icon = 0; // icon resource of an Icon control
+};
+
+struct DialogTemplate {
+    std::uint16_t id = 0;
+    std::uint32_t style = 0;
+    // Position: from the owner's client-area origin, or the screen's when there is no
+    // owner. Size: of the client area (below the menu bar).
+    std::int16_t x = 0, y = 0, cx = 0, cy = 0;
+    const char* caption = "";
+    const char* class_name = nullptr; // null: the platform's dialog class
+    std::uint16_t menu = 0;           // menu resource, 0: the class's menu (or none)
+    const char* font_face = nullptr;  // null: the system font (and no WM_SETFONT)
+    std::uint16_t font_points = 0;
+    const ControlTemplate* controls = nullptr;
+    std::uint16_t control_count = 0;
+};
+
+// A menu as a flat list in display order: popups on the bar have level 0, their items
+// level 1, the items of a submenu level 2. A Popup opens the items of the next level that
+// follow it; "\t" in a caption starts the text shown at the right (never a key).
+enum class MenuItemKind : std::uint8_t { Popup, Item, Separator };
+struct MenuItemTemplate {
+    std::uint8_t level = 0;
+    MenuItemKind kind = MenuItemKind::Item;
+    std::uint16_t command = 0;
+    const char* text = "";
+};
+struct MenuTemplate {
+    std::uint16_t id = 0;
+    const MenuItemTemplate* items = nullptr;
+    std::uint16_t count = 0;
+};
+
+// Key tables. A character row matches a typed character (WM_CHAR) exactly, case
+// included; a key row matches a key-down of its virtual key with Shift, Ctrl and Alt down
+// exactly as its modifiers say (KEY_SHIFT, KEY_CTRL, KEY_ALT of key_input.h).
+enum class KeyRowKind : std::uint8_t { Character, Key };
+struct KeyTableRow {
+    KeyRowKind kind = KeyRowKind::Character;
+    std::uint32_t modifiers = 0; // key rows only
+    std::uint16_t key = 0;       // character code or virtual key
+    std::uint16_t command = 0;
+};
+struct KeyTable {
+    std::uint16_t id = 0;
+    const KeyTableRow* rows = nullptr;
+    std::uint16_t count = 0;
+};
+
+// An icon as XPM text: the first line "width height colours 1", then one line per
+// colour ("c" followed by #rrggbb or None) and one per row of pixels.
+struct IconImage {
+    std::uint16_t id = 0;
+    const char* const* xpm = nullptr;
+};
+
+} // namespace platform

@@ -1,0 +1,74 @@
+// Numbers of the resources, and of the controls and menu commands they hold that the
+// programs address.
+#pragma once
+
+#include <cstdint>
+
+namespace resources {
+
+// The calculator.
+inline constexpr std::uint16_t kKeypadDialog = 501;
+inline constexpr std::uint16_t kProgramIcon = 502;
+inline constexpr std::uint16_t kKeypadMenu = 507;
+inline constexpr std::uint16_t kKeyTableExtraKeys = 509; // with F5 to F11
+inline constexpr std::uint16_t kKeyTableCompact = 510;
+inline constexpr std::uint16_t kProgramKeyDialog = 5039;
+inline constexpr std::uint16_t kProgramKeyMenu = 111;
+inline constexpr std::uint16_t kAboutDialog = 512;
+inline constexpr std::uint16_t kBannerDialog = 112;
+inline constexpr const char* kKeypadClass = "Quorvane";
+
+// The installer.
+inline constexpr std::uint16_t kInstallDialog = 101;
+inline constexpr std::uint16_t kInstallIcon = 102;
+inline constexpr const char* kInstallClass = "Install";
+
+// Keypad window controls beyond the keypad commands' own numbers.
+inline constexpr std::uint16_t kDisplayTape = 5026;
+inline constexpr std::uint16_t kProgramButton = 5;
+inline constexpr std::uint16_t kFunctionKey1 = 5027; // Fn1; Fn11 is 5037
+inline constexpr std::uint16_t kFunctionKey11 = 5037;
+
+// Menu 507.
+inline constexpr std::uint16_t kMenuCopy = 57634;
+inline constexpr std::uint16_t kMenuPaste = 57637;
+inline constexpr std::uint16_t kMenuCurrency = 40002;
+inline constexpr std::uint16_t kMenuPrecision8 = 40008; // to 40015 for 15
+inline constexpr std::uint16_t kMenuPrecision15 = 40015;
+inline constexpr std::uint16_t kMenuFont = 40017;
+inline constexpr std::uint16_t kMenuAlwaysOnTop = 40003;
+inline constexpr std::uint16_t kMenuUserPositionsIcon = 40016;
+inline constexpr std::uint16_t kMenuExtraKeys = 40018;
+inline constexpr std::uint16_t kMenuHelpContents = 40005;
+inline constexpr std::uint16_t kMenuUsingHelp = 40006;
+inline constexpr std::uint16_t kMenuAbout = 57669;
+
+// Commands only the key tables send (no handler) and menu 111's.
+inline constexpr std::uint16_t kCommandEscape = 2;
+inline constexpr std::uint16_t kMenuDelete = 40004;
+inline constexpr std::uint16_t kMenuCut = 57635;
+
+// Program-a-Key dialog 5039.
+inline constexpr std::uint16_t kEndProgramming = 1;
+inline constexpr std::uint16_t kCancelProgramming = 2;
+inline constexpr std::uint16_t kKeyList = 5041;
+inline constexpr std::uint16_t kNameGroup = 5011;
+inline constexpr std::uint16_t kProgramField = 5016;
+inline constexpr std::uint16_t kFunctionGroup = 5040;
+inline constexpr std::uint16_t kNameField = 1001; // the key list's edit field
+
+// About box 512 and banner 112.
+inline constexpr std::uint16_t kAboutIconFrame = 1008;
+inline constexpr std::uint16_t kAboutMemory = 101;
+inline constexpr std::uint16_t kAboutCoprocessor = 106;
+inline constexpr std::uint16_t kAboutDisk = 107;
+inline constexpr std::uint16_t kBannerIcon = 1042;
+inline constexpr std::uint16_t kBannerNotice = 1043;
+
+// Installer window 101.
+inline constexpr std::uint16_t kInstallDriveBox = 1000;
+inline constexpr std::uint16_t kInstallDirectory = 1001;
+inline constexpr std::uint16_t kInstallDirectoryLabel = 1002;
+inline constexpr std::uint16_t kInstallIconControl = 1003;
+
+} // namespace resources
