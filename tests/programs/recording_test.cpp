@@ -1,0 +1,184 @@
+#include <string>
+
+#include "core/number_text.h"
+#include "core/value_caption.h"
+#include "tests/programs/calculator_fixture.h"
+
+namespace programs {
+namespace {
+
+using RecordingTest = CalculatorFixture;
+
+struct RecordCase {
+    const char* keys;
+    const char* program;
+};
+
+TEST_F(RecordingTest, KeySequencesRecordTheirProgramTexts) {
+    const RecordCase cases[] = {
+        {"12+3=", "12 + 3 = "},
+        {"2*(3+4)=", "2 * ( 3 + 4 )  = "},
+        {"2(3)=", "2 * ( 3 )  = "},
+        {"5<M1+>", "5<M1+>"},
+        {"7+-2", "7 - 2"},
+        {"12+-3=", "12 - 3 = "},
+        {".5+1=", "0.5 + 1 = "},
+        {"50+10%=", "50 + 10 %  = "},
+        {"5%", "5"}, // percent not applied: nothing of its own
+        {"4<1/x>", "4<1/x>"},
+        {"2-3<x-y>=", "2 - 3<x-y> = "},
+        {"<x-y>", ""}, // no exchange made
+        {"5<+/->", "5<+/->"},
+        {"<+/->", ""},               // no sign changed on an empty stack
+        {"1+2<CLR>3", "1 + <CLR>3"}, // C drops the number being typed
+        {"2+<M1R>=", "2 + <M1R> = "},
+        {"<M1C><M2R><M2+><M2C>", "<M1C><M2R><M2+><M2C>"},
+        {"12{CE}3=", "3 = "}, // clear entry records nothing; the next number rewrites 12
+        {"12{COPY}+", "12 + "},
+        {"123456789", "12345678"}, // the refused ninth digit writes nothing
+    };
+    for (const RecordCase& c : cases) {
+        SCOPED_TRACE(c.keys);
+        session = std::make_unique<tools::KeysSession>();
+        SetUp();
+        Record(3);
+        Press(c.keys);
+        EXPECT_EQ(Recorded(), c.program);
+    }
+}
+
+TEST_F(RecordingTest, NothingIsRecordedBeforeAKeyIsChosenOrAfterRecordingEnds) {
+    OpenWorkingKeys(session->recorder, session->stored, kKeyCount);
+    Press("1+2=");
+    ChooseRecordingKey(session->recorder, 0);
+    Press("3*4=");
+    EndRecording(session->recorder, session->stored, kKeyCount);
+    Press("5-");
+    EXPECT_STREQ(session->stored.keys[0].program, "3 * 4 = ");
+}
+
+TEST_F(RecordingTest, AFunctionKeyRunsItsStoredProgramAndRecordsOnlyItsToken) {
+    Store(2, "1+2=");
+    Store(3, "9");
+    RecordAfresh(3);
+    Press("<Fn2>");
+    EXPECT_EQ(Display(), "3.");
+    EXPECT_EQ(Recorded(), "<Fn2>");
+    Press("<Fn5>");
+    EXPECT_EQ(Recorded(), "<Fn2><Fn5>");
+    // The key being programmed runs its stored program; its token goes into the new one.
+    Press("<CLR><Fn3>");
+    EXPECT_EQ(Display(), "9.");
+    EXPECT_EQ(Recorded(), "<Fn2><Fn5><CLR><Fn3>");
+    EXPECT_EQ(session->recorder.RecordingOn(), 1);
+
+    EndRecording(session->recorder, session->stored, kKeyCount);
+    Press("<CLR><Fn3>");
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Error in execution of Fn3"});
+    EXPECT_EQ(session->recorder.RecordingOn(), 0);
+}
+
+TEST_F(RecordingTest, TheNumberBeingTypedStaysBeforeAFunctionKeysToken) {
+    Record(1);
+    Press("12<Fn5>+3");
+    EXPECT_EQ(Recorded(), "12<Fn5> + 3");
+}
+
+struct TokenFitCase {
+    std::size_t length;
+    const char* key;
+    int appended;
+};
+
+TEST_F(RecordingTest, AFunctionKeysTokenIsAppendedOnlyWhenItFits) {
+    const TokenFitCase cases[] = {
+        {123, "<Fn1>", 1},  {124, "<Fn1>", 0},  {122, "<Fn10>", 1},
+        {123, "<Fn10>", 0}, {123, "<Fn11>", 0}, {128, "<Fn1>", 0},
+    };
+    for (const TokenFitCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + c.key);
+        session = std::make_unique<tools::KeysSession>();
+        SetUp();
+        std::string start(c.length, ' ');
+        Store(4, start.c_str());
+        Record(4);
+        Press(c.key);
+        EXPECT_EQ(Recorded(), c.appended ? start + c.key : start);
+        EXPECT_LE(Recorded().size(), kProgramLimit);
+        EXPECT_EQ(session->host.beeps, 0);
+    }
+}
+
+TEST_F(RecordingTest, OneHundredTwentyEightCharactersStayWholeAndTheNextDigitBeeps) {
+    std::string start(127, ' ');
+    Store(1, start.c_str());
+    Record(1);
+    Press("7");
+    EXPECT_EQ(Recorded(), start + "7");
+    Press("8");
+    EXPECT_EQ(Recorded(), start + "7");
+    EXPECT_EQ(session->host.beeps, 1);
+    EXPECT_EQ(Display(), "78."); // the digit itself is still taken
+    EndRecording(session->recorder, session->stored, kKeyCount);
+    EXPECT_EQ(std::string(session->stored.keys[0].program), start + "7");
+}
+
+TEST_F(RecordingTest, RecordingIsGivenBackItsValueAfterARun) {
+    Store(1, "1");
+    Press("<Fn1>");
+    EXPECT_EQ(session->recorder.RecordingOn(), 0);
+    Record(2);
+    Press("<Fn1>");
+    EXPECT_EQ(session->recorder.RecordingOn(), 1);
+    Store(1, "<Fn1>"); // also after the run ended in the error box
+    Press("<Fn1>");
+    EXPECT_EQ(session->recorder.RecordingOn(), 1);
+    EXPECT_EQ(Recorded(), "<Fn1><Fn1>");
+}
+
+// A pasted value records the digits and point of its caption text without trailing zeros,
+// then "<+/->" when it is negative; playing that back enters the value the paste entered
+// (as its caption text shows it), so the calculation that follows gives the same result.
+struct PasteCase {
+    const char* clipboard;
+    const char* program;
+};
+
+TEST_F(RecordingTest, APastedValueRecordsATextThatReplaysAsTheSameValue) {
+    const PasteCase cases[] = {
+        {"12.5", "2 + 12.5"},         {"-3.25", "2 + 3.25<+/->"},
+        {"100", "2 + 100"},           {"0", "2 + 0"},
+        {"42abc", "2 + 42"},          {"1234567.8", "2 + 1234567.8"},
+        {"0.125", "2 + 0.125"},       {"-0.0625", "2 + 0.0625<+/->"},
+        {"99999999", "2 + 99999999"}, {"123.456789", "2 + 123.45679"},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        session = std::make_unique<tools::KeysSession>();
+        SetUp();
+        Record(1);
+        Press(std::string("2+{CLIP ") + c.clipboard + "}{PASTE}");
+        EndRecording(session->recorder, session->stored, kKeyCount);
+        EXPECT_STREQ(session->stored.keys[0].program, c.program);
+        Press("=");
+        std::string result = Display();
+        double caption_value = core::ParseDouble(
+            core::FormatWithCaption(session->calc.caption_format, core::ParseDouble(c.clipboard)));
+
+        Press("<CLR><Fn1>=");
+        EXPECT_EQ(Display(), result);
+        EXPECT_EQ(Current(), 2 + caption_value);
+    }
+}
+
+TEST_F(RecordingTest, APastedValueWithAnExponentIsRefusedWithItsMessage) {
+    Record(1);
+    Press("{CLIP 1e20}{PASTE}");
+    EXPECT_EQ(Recorded(), "");
+    EXPECT_EQ(Messages(), std::vector<std::string>{
+                              "Number too large or small for use in program string, ignoring"});
+    EXPECT_EQ(Current(), 1e20);
+}
+
+} // namespace
+} // namespace programs
