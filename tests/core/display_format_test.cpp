@@ -1,0 +1,187 @@
+// Display texts at precisions 8 and 15 and in currency mode, typed entries, reading back,
+// and the locale-independent number conversions beneath them. This suite also runs with
+// LC_ALL set to a comma-decimal locale, taken into the process as the desktop does.
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+#include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "core/display_format.h"
+#include "core/eval_stack.h"
+#include "core/number_text.h"
+#include "core/value_caption.h"
+
+namespace core_test {
+namespace {
+
+std::string Text(int blanks, const char* mantissa, const char* exponent = nullptr) {
+    std::string text(static_cast<std::size_t>(blanks), ' ');
+    text += mantissa;
+    if (exponent != nullptr) {
+        text += ' ';
+        text += exponent;
+    }
+    return text;
+}
+
+class FormatTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { std::setlocale(LC_ALL, ""); }
+    void SetUp() override { ASSERT_EQ(core::CreateEvalStack(stack), 1); }
+    void TearDown() override { core::ReleaseEvalStack(stack); }
+
+    std::string Format(int precision, double value) {
+        core::SetPrecision(format, precision);
+        return std::string(core::FormatValue(format, stack, value).View());
+    }
+
+    core::DisplayFormat format;
+    core::EvalStack stack;
+};
+
+TEST_F(FormatTest, TheLocaleOfTheEnvironmentIsInForce) {
+    const char* all = std::getenv("LC_ALL");
+    if (all != nullptr && std::strncmp(all, "de_DE", 5) == 0) {
+        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
+    }
+}
+
+struct FormatCase {
+    int precision;
+    double value;
+    std::string text;
+};
+
+const FormatCase kFormatCases[] = {
+    {8, 0, Text(11, "0.")},
+    {8, 123, Text(9, "123.")},
+    {8, 123.45, Text(6, "123.45")},
+    {8, -5.5, Text(8, "-5.5")},
+    {8, 12345678, Text(4, "12345678.")},
+    {8, 123456789, Text(3, "1.2345679", "  8")},
+    {8, 0.5, Text(11, "5.", "-001")},
+    {8, 2.0 / 3.0, Text(2, "6.66666667", "-001")},
+    {8, 0.00001, Text(11, "1.", "-005")},
+    {8, 1e20, Text(11, "1.", " 20")},
+    {8, 2.5e100, Text(9, "2.5", "100")},
+    {8, -1e-300, Text(10, "-1.", "-300")},
+    {15, 123456789, Text(10, "123456789.")},
+    {15, 0.5, Text(18, "5.", "-001")},
+    {15, 1.0 / 3.0, Text(2, "3.333333333333333", "-001")},
+    {2, 0, Text(10, "0.00")},
+    {2, 123.45, Text(8, "123.45")},
+    {2, -5.5, Text(9, "-5.50")},
+    {2, 12345.678, Text(6, "12345.68")},
+    {2, 0.01, Text(10, "0.01")},
+    {2, 0.005, Text(11, "5.", "-003")},
+    {2, 123456.78, Text(3, "123456.78")},
+    {2, std::numeric_limits<double>::infinity(), Text(8, "inf")},
+};
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << "precision " << c.precision << " value " << c.value;
+}
+
+class FormatValueTest : public FormatTest, public ::testing::WithParamInterface<FormatCase> {};
+
+TEST_P(FormatValueTest, WritesTheDisplayText) {
+    core::PushValue(stack, 7);
+    EXPECT_EQ(Format(GetParam().precision, GetParam().value), GetParam().text);
+    EXPECT_EQ(stack.Top, 8); // only a value that is not finite empties the stack
+}
+
+INSTANTIATE_TEST_SUITE_P(Display, FormatValueTest, ::testing::ValuesIn(kFormatCases));
+
+TEST_F(FormatTest, NotFiniteShowsErrorAndEmptiesTheStack) {
+    for (double value : {std::numeric_limits<double>::infinity(),
+                         -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        core::PushValue(stack, 7);
+        EXPECT_EQ(Format(8, value), Text(7, "ERROR."));
+        EXPECT_EQ(stack.Top, 0);
+        core::PushValue(stack, 7);
+        EXPECT_EQ(Format(15, value), Text(14, "ERROR."));
+        EXPECT_EQ(stack.Top, 0);
+    }
+}
+
+TEST_F(FormatTest, EntriesLineUpWithFinishedNumbers) {
+    core::SetPrecision(format, 8);
+    EXPECT_EQ(core::FormatEntry(format, "123").View(), Text(9, "123."));
+    EXPECT_EQ(core::FormatEntry(format, "123.").View(), Text(8, "123."));
+    EXPECT_EQ(core::FormatEntry(format, "123.45").View(), Text(6, "123.45"));
+    EXPECT_EQ(core::FormatEntry(format, "0.5").View(), Text(9, "0.5"));
+    core::SetPrecision(format, 15);
+    EXPECT_EQ(core::FormatEntry(format, "123456789012345").View(), Text(4, "123456789012345."));
+    EXPECT_EQ(core::FormatEntry(format, "0.12345678901234").View(), Text(3, "0.12345678901234"));
+}
+
+TEST_F(FormatTest, SetPrecisionRefusesOtherNumbersAndKeepsTheFormats) {
+    EXPECT_EQ(core::SetPrecision(format, 15), 1);
+    EXPECT_STREQ(format.ValueFormat, "%#.15g");
+    EXPECT_STREQ(format.ExponentFormat, "%#.15e");
+    EXPECT_EQ(format.DisplayWidth, 20);
+    EXPECT_EQ(core::SetPrecision(format, 3), 0);
+    EXPECT_EQ(format.PrecisionMode, 8);
+    EXPECT_STREQ(format.ValueFormat, "%#.15g");
+    EXPECT_EQ(format.DisplayWidth, 20);
+    EXPECT_EQ(core::SetPrecision(format, 2), 1);
+    EXPECT_STREQ(format.ValueFormat, "%#.8g");
+    EXPECT_EQ(format.DisplayWidth, 13);
+}
+
+TEST_F(FormatTest, TextsReadBackAsTheValueShown) {
+    core::SetPrecision(format, 8);
+    EXPECT_EQ(core::ParseDisplayText(Format(8, 1e20)), 1e20);
+    EXPECT_EQ(core::ParseDisplayText(Format(8, 0.5)), 0.5);
+    EXPECT_EQ(core::ParseDisplayText(Format(8, 123456789)), 123456790);
+    EXPECT_EQ(core::ParseDisplayText(Text(7, "ERROR.")), 0);
+    EXPECT_EQ(core::ParseDisplayText(Text(9, "0.5")), 0.5);
+    EXPECT_EQ(core::ParseDisplayText(""), 0);
+    // Reading back and showing again gives the same text, in every mode.
+    const double values[] = {0,        1,      -1,   123.456,   2.0 / 3.0, 1e-7,   -3e15, 1e300,
+                             12345678, 0.0999, 1e20, -2.5e-100, 9.9e99,    5.5e-5, 0.015, 1234.5};
+    for (int precision : {2, 8, 11, 15}) {
+        for (double value : values) {
+            std::string shown = Format(precision, value);
+            EXPECT_EQ(Format(precision, core::ParseDisplayText(shown)), shown)
+                << precision << " " << value;
+        }
+    }
+}
+
+TEST(NumberTextTest, ConversionsIgnoreTheProcessLocale) {
+    std::setlocale(LC_ALL, "");
+    EXPECT_EQ(core::FormatDoubleText("%#.8g", 12.5), "12.500000");
+    EXPECT_EQ(core::FormatDoubleText("%#.8g", 1e20), "1.0000000e+020");
+    EXPECT_EQ(core::FormatDoubleText("%#.8g", 1e-5), "1.0000000e-005");
+    EXPECT_EQ(core::FormatDoubleText("%#.8g", 2.5e100), "2.5000000e+100");
+    EXPECT_EQ(core::FormatDoubleText("%#.15g", -1e-300), "-1.00000000000000e-300");
+    EXPECT_EQ(core::FormatDoubleText("%.2f", 12.345), "12.35");
+    EXPECT_EQ(core::FormatDoubleText("%#.15g", 0.1), "0.100000000000000");
+    EXPECT_EQ(core::ParseDouble("12.5"), 12.5);
+    EXPECT_EQ(core::ParseDouble("  -42abc"), -42);
+    EXPECT_EQ(core::ParseDouble("1,5"), 1);
+    EXPECT_EQ(core::ParseDouble("abc"), 0);
+    EXPECT_EQ(core::ParseDouble("1.5e+003"), 1500);
+    EXPECT_EQ(core::ParseDouble(std::string(200, '1') + ".5"),
+              std::strtod((std::string(200, '1') + ".5").c_str(), nullptr));
+}
+
+TEST(ValueCaptionTest, PrecisionOrEightInCurrency) {
+    core::ValueCaptionFormat caption;
+    core::BuildValueCaptionFormat(caption, 15);
+    EXPECT_STREQ(caption.text, "%#.15g");
+    EXPECT_EQ(core::FormatWithCaption(caption, 12.5), "12.5000000000000");
+    core::BuildValueCaptionFormat(caption, 2);
+    EXPECT_STREQ(caption.text, "%#.8g");
+    EXPECT_EQ(core::FormatWithCaption(caption, 1e-10), "1.0000000e-010");
+}
+
+} // namespace
+} // namespace core_test

@@ -1,0 +1,33 @@
+// A plain recorder behind the core's recorder seam: one program text, its committed
+// length and the 128-character limit, enough to see what each command records.
+#pragma once
+
+#include <string>
+
+#include "core/host.h"
+
+namespace core_test {
+
+class TestRecorder final : public core::Recorder {
+  public:
+    int RecordingOn() override { return on; }
+    int Append(std::string_view text, int commits) override {
+        if (!on || committed + text.size() > 128) {
+            return 0;
+        }
+        program.resize(committed);
+        program += text;
+        if (commits) {
+            committed = program.size();
+        }
+        return 1;
+    }
+    void Commit() override { committed = program.size(); }
+    std::size_t CommittedLength() override { return committed; }
+
+    int on = 0;
+    std::string program;
+    std::size_t committed = 0;
+};
+
+} // namespace core_test
