@@ -1,0 +1,69 @@
+// The keypad window's layout: the table of its 44 controls in layout units, the units
+// taken from the fonts, and the window and control rectangles of the full layout (with the
+// extra function keys) and the compact one. All arithmetic truncates toward zero in the
+// order written, and results are 16-bit screen pixels.
+#pragma once
+
+#include <cstdint>
+
+namespace shell {
+
+inline constexpr int kLayoutControlCount = 44;
+inline constexpr int kCompactControlCount = 37; // the first 37 entries; Fn5-Fn11 follow
+inline constexpr std::int16_t kNoCompactPlace = -1;
+inline constexpr std::uint16_t kDisplayControl = 5026;
+
+// One control in layout units: its column in the full and the compact layout (before the
+// widening for the precision), its row, and its width before widening.
+struct LayoutEntry {
+    std::uint16_t command;
+    std::int16_t full_x;
+    std::int16_t y;
+    std::int16_t width;
+    std::int16_t compact_x; // kNoCompactPlace for Fn5 to Fn11
+};
+
+extern const LayoutEntry kLayoutTable[kLayoutControlCount];
+
+enum class LayoutForm : std::uint8_t { Compact, Full };
+
+// Pixels per 4 horizontal and per 8 vertical layout units.
+struct LayoutUnits {
+    std::int16_t x = 0;
+    std::int16_t y = 0;
+};
+
+struct ControlPlace {
+    std::int16_t left = 0;
+    std::int16_t top = 0;
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+};
+
+struct WindowSize {
+    std::int16_t width = 0;
+    std::int16_t height = 0;
+};
+
+// LayoutUnitX: the larger of the two fonts' average character widths, each times 11 / 10;
+// LayoutUnitY: the button font's character height.
+LayoutUnits MeasureLayoutUnits(int button_average_width, int button_height,
+                               int display_average_width);
+
+// ExtraWidth: 4 layout units per figure above 8, 0 in currency mode.
+std::int16_t ExtraWidth(int precision);
+
+// The window for a layout: caption and menu bar heights included.
+WindowSize LayoutWindowSize(LayoutForm form, LayoutUnits units, int extra_width, int caption_height,
+                            int menu_height);
+
+// The place of entry index (0 to 43) of kLayoutTable. Returns 0 for an entry that the
+// compact layout does not show (Fn5 to Fn11), 1 otherwise.
+int PlaceControl(int index, LayoutForm form, LayoutUnits units, int extra_width,
+                 ControlPlace& place);
+
+// The height of the font request for a size in points at dpi pixels per inch: the point
+// size in pixels, halves going up, negative as a character height.
+std::int16_t FontRequestHeight(int points, int dpi);
+
+} // namespace shell

@@ -1,0 +1,168 @@
+#include "shell/settings.h"
+
+#include "platform/profile_path.h"
+#include "shell/settings_keys.h"
+#include "shell/settings_values.h"
+
+#include <cstring>
+
+namespace shell {
+
+std::string SettingsFilePath() {
+    return platform::ProfilePath("QUORVANE.INI");
+}
+
+std::int16_t ReadPrecisionSetting(const platform::Profile& profile) {
+    return ReadPrecision(profile, "Precision", "No. of significant figures");
+}
+
+static void ReadSetting(const SettingKey& row, ShellSettings& settings, programs::StoredKeys& keys,
+                        const platform::Profile& profile, WindowPosition centred) {
+    const char* section = row.section;
+    const char* key = row.key;
+    programs::ProgramKey& program_key = keys.keys[row.key_index];
+    switch (row.field) {
+    case SettingField::WindowLeft:
+        settings.window_left = platform::ProfileReadInt(profile, section, key, centred.left);
+        break;
+    case SettingField::WindowTop:
+        settings.window_top = platform::ProfileReadInt(profile, section, key, centred.top);
+        break;
+    case SettingField::IconLeft:
+        settings.icon_left = platform::ProfileReadInt(profile, section, key, kNeverPlaced);
+        break;
+    case SettingField::IconTop:
+        settings.icon_top = platform::ProfileReadInt(profile, section, key, kNeverPlaced);
+        break;
+    case SettingField::OnTop:
+        settings.always_on_top = ReadShortYesNo(profile, section, key);
+        break;
+    case SettingField::UserPositionsIcon:
+        settings.user_positions_icon = ReadShortYesNo(profile, section, key);
+        break;
+    case SettingField::Memory1:
+        settings.memory1 = ReadMemory(profile, section, key);
+        break;
+    case SettingField::Memory2:
+        settings.memory2 = ReadMemory(profile, section, key);
+        break;
+    case SettingField::KeyName:
+        platform::ProfileReadString(profile, section, key, "", program_key.name,
+                                    sizeof program_key.name);
+        break;
+    case SettingField::KeyProgram:
+        platform::ProfileReadString(profile, section, key, "", program_key.program,
+                                    sizeof program_key.program);
+        break;
+    case SettingField::Precision:
+        settings.precision = ReadPrecision(profile, section, key);
+        break;
+    case SettingField::FontName:
+        // At most 30 characters come from the file; an empty name is the default face.
+        if (platform::ProfileReadString(profile, section, key, "", settings.font_name, 31) == 0) {
+            std::strcpy(settings.font_name, "MS Sans Serif");
+        }
+        break;
+    case SettingField::FontSize:
+        settings.font_size = ReadFontSize(profile, section, key);
+        break;
+    case SettingField::Italic:
+        settings.italic = ReadShortYesNo(profile, section, key);
+        break;
+    case SettingField::Weight:
+        settings.font_weight = platform::ProfileReadInt(profile, section, key, 700);
+        break;
+    case SettingField::ExtraKeys:
+        settings.extra_keys = ReadWordYesNo(profile, section, key);
+        break;
+    }
+}
+
+static void WriteSetting(const SettingKey& row, const ShellSettings& settings,
+                         const programs::StoredKeys& keys, platform::Profile& profile) {
+    const char* section = row.section;
+    const char* key = row.key;
+    const programs::ProgramKey& program_key = keys.keys[row.key_index];
+    switch (row.field) {
+    case SettingField::WindowLeft:
+        WriteSigned(profile, section, key, settings.window_left);
+        break;
+    case SettingField::WindowTop:
+        WriteSigned(profile, section, key, settings.window_top);
+        break;
+    case SettingField::IconLeft:
+        WriteSigned(profile, section, key, settings.icon_left);
+        break;
+    case SettingField::IconTop:
+        WriteSigned(profile, section, key, settings.icon_top);
+        break;
+    case SettingField::OnTop:
+        WriteYesNo(profile, section, key, settings.always_on_top);
+        break;
+    case SettingField::UserPositionsIcon:
+        WriteYesNo(profile, section, key, settings.user_positions_icon);
+        break;
+    case SettingField::Memory1:
+        WriteMemory(profile, section, key, settings.memory1);
+        break;
+    case SettingField::Memory2:
+        WriteMemory(profile, section, key, settings.memory2);
+        break;
+    case SettingField::KeyName:
+        platform::ProfileWriteString(profile, section, key, program_key.name);
+        break;
+    case SettingField::KeyProgram:
+        platform::ProfileWriteString(profile, section, key, program_key.program);
+        break;
+    case SettingField::Precision:
+        WriteUnsigned(profile, section, key, static_cast<std::uint16_t>(settings.precision));
+        break;
+    case SettingField::FontName:
+        platform::ProfileWriteString(profile, section, key, settings.font_name);
+        break;
+    case SettingField::FontSize:
+        WriteSigned(profile, section, key, settings.font_size);
+        break;
+    case SettingField::Italic:
+        WriteYesNo(profile, section, key, settings.italic);
+        break;
+    case SettingField::Weight:
+        WriteSigned(profile, section, key, settings.font_weight);
+        break;
+    case SettingField::ExtraKeys:
+        WriteYesNo(profile, section, key, settings.extra_keys);
+        break;
+    }
+}
+
+void ReadShellSettings(ShellSettings& settings, programs::StoredKeys& keys,
+                       const platform::Profile& profile, WindowPosition centred) {
+    for (const SettingKey& row : kSettingKeys) {
+        ReadSetting(row, settings, keys, profile, centred);
+    }
+}
+
+void WriteShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
+                        platform::Profile& profile) {
+    for (const SettingKey& row : kSettingKeys) {
+        WriteSetting(row, settings, keys, profile);
+    }
+}
+
+int LoadShellSettings(ShellSettings& settings, programs::StoredKeys& keys, WindowPosition centred,
+                      const std::string& path) {
+    platform::Profile profile;
+    int read = platform::LoadProfile(profile, path);
+    ReadShellSettings(settings, keys, profile, centred);
+    return read;
+}
+
+int SaveShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
+                      const std::string& path) {
+    platform::Profile profile;
+    platform::LoadProfile(profile, path);
+    WriteShellSettings(settings, keys, profile);
+    return platform::SaveProfile(profile);
+}
+
+} // namespace shell

@@ -1,0 +1,43 @@
+// Loading and saving ShellSettings and the function keys' names and programs in the
+// settings file QUORVANE.INI. The file is read once at start-up and written once, in full,
+// by the save-and-quit sequence: each save reads the file as it is then, writes all 36 keys
+// into it and puts it back in one atomic save, so whatever else the file holds stays.
+#pragma once
+
+#include "platform/profile.h"
+#include "programs/program_key.h"
+#include "shell/shell_settings.h"
+
+#include <cstdint>
+#include <string>
+
+namespace shell {
+
+// $XDG_CONFIG_HOME/quorvane/QUORVANE.INI (~/.config/quorvane/QUORVANE.INI by default).
+std::string SettingsFilePath();
+
+// "No. of significant figures", which start-up needs before the window is created.
+std::int16_t ReadPrecisionSetting(const platform::Profile& profile);
+
+// Every key of the file into settings and keys; what is missing or cannot be read gives
+// its default. centred gives the defaults of "X pos" and "Y pos", which the caller works out
+// from the desktop and the window as first created (CentredPosition).
+void ReadShellSettings(ShellSettings& settings, programs::StoredKeys& keys,
+                       const platform::Profile& profile, WindowPosition centred);
+
+// All 36 keys, in their order, into profile.
+void WriteShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
+                        platform::Profile& profile);
+
+// Reads the file at path. Returns 1 when it was read, 0 when it is missing or unreadable
+// (everything then has its default).
+int LoadShellSettings(ShellSettings& settings, programs::StoredKeys& keys, WindowPosition centred,
+                      const std::string& path);
+
+// Writes all 36 keys into the file at path, keeping the rest of it, in one atomic save;
+// the folder is made when needed. Returns 1 when saved, 0 when the file could not be
+// written (the old file then stays as it was).
+int SaveShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
+                      const std::string& path);
+
+} // namespace shell
