@@ -16,6 +16,7 @@ namespace {
 
 struct ClipboardState {
     int open = 0;
+    int emptied = 0;             // emptied while open: the desktop is told at the set or the close
     GlobalHandle held = nullptr; // the block last set or read; the clipboard owns it
 };
 ClipboardState clipboard_state;
@@ -46,7 +47,10 @@ int OpenClipboard(WindowHandle) {
 int CloseClipboard() {
     if (!clipboard_state.open)
         return 0;
+    if (clipboard_state.emptied)
+        DesktopClipboard()->clear(QClipboard::Clipboard);
     clipboard_state.open = 0;
+    clipboard_state.emptied = 0;
     return 1;
 }
 
@@ -54,7 +58,7 @@ int EmptyClipboard() {
     if (!clipboard_state.open)
         return 0;
     Hold(nullptr);
-    DesktopClipboard()->clear(QClipboard::Clipboard);
+    clipboard_state.emptied = 1;
     return 1;
 }
 
@@ -65,14 +69,20 @@ GlobalHandle SetClipboardData(unsigned format, GlobalHandle block) {
     const std::size_t size = GlobalSize(block);
     const void* end = std::memchr(bytes, 0, size);
     const auto length = end ? static_cast<const char*>(end) - bytes : static_cast<qsizetype>(size);
-    DesktopClipboard()->setText(QString::fromLatin1(bytes, length), QClipboard::Clipboard);
+    QClipboard* clipboard = DesktopClipboard();
+    clipboard->setText(QString::fromLatin1(bytes, length), QClipboard::Clipboard);
     GlobalUnlock(block);
+    // The desktop may refuse the claim (another program took the clipboard later); the
+    // block then stays the caller's.
+    if (!clipboard->ownsClipboard())
+        return nullptr;
+    clipboard_state.emptied = 0;
     Hold(block);
     return block;
 }
 
 GlobalHandle GetClipboardData(unsigned format) {
-    if (!clipboard_state.open || format != CF_TEXT)
+    if (!clipboard_state.open || format != CF_TEXT || clipboard_state.emptied)
         return nullptr;
     const QMimeData* data = DesktopClipboard()->mimeData(QClipboard::Clipboard);
     if (!data || !data->hasText())
