@@ -14,13 +14,22 @@
 namespace platform {
 
 // A comment after the last entry of a file belongs to no entry, and the store would drop
-// it. It is held as the comment of a section with this name, whose header a save leaves
-// out: new sections then follow the comment, as they follow the end of the file.
-static const char kEndSection[] = "\x7f\x01 end of file \x01\x7f";
-
+// it. It is held as the comment of an extra section, named by a text that occurs nowhere
+// in the file, whose header a save leaves out: new sections then follow the comment, as
+// they follow the end of the file.
 struct ProfileStore {
     CSimpleIniA ini{false, true, false}; // bytes, duplicate keys kept (the first is read)
+    std::string end_header;              // "[name]" of that section; empty when there is none
 };
+
+static std::string UnusedSectionName(const std::string& text) {
+    for (unsigned n = 0;; ++n) {
+        std::string name = "\x01\x7f" + std::to_string(n) + "\x7f\x01";
+        if (text.find(name) == std::string::npos) {
+            return name;
+        }
+    }
+}
 
 void ProfileStoreRelease::operator()(ProfileStore* store) const {
     delete store;
@@ -78,11 +87,12 @@ static std::string ReadableLines(std::string_view bytes) {
 void LoadProfileText(Profile& profile, std::string_view bytes) {
     profile.store.reset(new ProfileStore);
     profile.store->ini.SetSpaces(false);
-    std::string text = ReadableLines(bytes);
+    // A UTF-8 signature is the store's to see, and no part of the first line.
+    std::string_view signature = bytes.substr(0, bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
+    std::string text = std::string(signature) + ReadableLines(bytes.substr(signature.size()));
     if (EndsWithComment(text)) {
-        text += "\n[";
-        text += kEndSection;
-        text += "]\n";
+        profile.store->end_header = "[" + UnusedSectionName(text) + "]";
+        text += "\n" + profile.store->end_header + "\n";
     }
     profile.store->ini.LoadData(text.data(), text.size());
 }
@@ -157,13 +167,22 @@ std::string ProfileText(const Profile& profile) {
     }
     const CSimpleIniA& ini = profile.store->ini;
     ini.Save(text, ini.IsUnicode());
-    // The header goes with the blank lines a section after it would have: that section
-    // then takes the closing comment as its own, as the next load will read it.
-    std::string header = std::string("[") + kEndSection + "]\n";
-    std::size_t at = text.find(header);
+    const std::string& header = profile.store->end_header;
+    if (header.empty()) {
+        return text;
+    }
+    // The header line goes with the blank lines a section after it would have: that
+    // section then takes the closing comment as its own, as the next load will read it.
+    std::string line = header + "\n";
+    std::size_t at = std::string::npos;
+    if (text.compare(0, line.size(), line) == 0) {
+        at = 0;
+    } else if ((at = text.find("\n" + line)) != std::string::npos) {
+        ++at;
+    }
     if (at != std::string::npos) {
-        std::size_t end = at + header.size();
-        while (end < text.size() && end < at + header.size() + 2 && text[end] == '\n') {
+        std::size_t end = at + line.size();
+        for (int blank = 0; blank < 2 && end < text.size() && text[end] == '\n'; ++blank) {
             ++end;
         }
         text.erase(at, end - at);

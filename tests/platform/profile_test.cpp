@@ -137,6 +137,8 @@ TEST(ProfileWriteString, ReplacesInPlaceAddsAtTheEndsAndKeepsTheRest) {
         {"a value ends at its line break", "", "S", "A", "1\n[T]\nB=2", "[S]\nA=1\n"},
         {"a NUL byte ends its line", "[S]\nA=1\0B=2\n"s, "S", "C", "3", "[S]\nA=1\nB=2\nC=3\n"},
         {"a header without its bracket gets it", "[S\nA=1\n", "S", "A", "2", "[S]\nA=2\n"},
+        {"a UTF-8 signature stays in front", "\xEF\xBB\xBF[S\nA=1\n", "S", "A", "2",
+         "\xEF\xBB\xBF[S]\nA=2\n"},
     };
     for (const WriteCase& c : cases) {
         platform::Profile profile = FromText(c.before);

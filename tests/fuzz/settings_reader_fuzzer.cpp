@@ -1,0 +1,77 @@
+// The settings reader over arbitrary file bytes: reading never fails, what is read keeps
+// its limits, the save that follows holds all 36 keys as written, and a second round of
+// reading and saving changes nothing more.
+#include "platform/profile.h"
+#include "shell/settings.h"
+#include "shell/settings_keys.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+namespace {
+
+void Require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+void RequireLimits(const shell::ShellSettings& settings, const programs::StoredKeys& keys) {
+    Require(settings.precision == 2 || (settings.precision >= 8 && settings.precision <= 15));
+    Require(settings.font_size >= 8 && settings.font_size <= 24);
+    std::size_t font_name = strnlen(settings.font_name, sizeof settings.font_name);
+    Require(font_name >= 1 && font_name <= 30);
+    for (const programs::ProgramKey& key : keys.keys) {
+        Require(strnlen(key.name, sizeof key.name) <= 15);
+        Require(strnlen(key.program, sizeof key.program) <= 128);
+    }
+}
+
+std::string_view Trimmed(const char* text) {
+    std::string_view view(text);
+    while (!view.empty() && (view.front() == ' ' || view.front() == '\t')) {
+        view.remove_prefix(1);
+    }
+    while (!view.empty() && (view.back() == ' ' || view.back() == '\t')) {
+        view.remove_suffix(1);
+    }
+    return view;
+}
+
+std::string SaveRound(std::string_view bytes) {
+    platform::Profile profile;
+    platform::LoadProfileText(profile, bytes);
+    shell::ShellSettings settings;
+    programs::StoredKeys keys;
+    shell::ReadShellSettings(settings, keys, profile, {100, 80});
+    RequireLimits(settings, keys);
+    shell::WriteShellSettings(settings, keys, profile);
+    std::string text = platform::ProfileText(profile);
+
+    platform::Profile saved;
+    platform::LoadProfileText(saved, text);
+    const char missing[] = "\x01 missing";
+    for (const shell::SettingKey& row : shell::kSettingKeys) {
+        char written[256];
+        char read_back[256];
+        platform::ProfileReadString(profile, row.section, row.key, missing, written,
+                                    sizeof written);
+        platform::ProfileReadString(saved, row.section, row.key, missing, read_back,
+                                    sizeof read_back);
+        Require(std::strcmp(read_back, missing) != 0);
+        Require(Trimmed(written) == Trimmed(read_back));
+    }
+    return text;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::string first = SaveRound(std::string_view(reinterpret_cast<const char*>(data), size));
+    std::string second = SaveRound(first);
+    Require(SaveRound(second) == second);
+    return 0;
+}
