@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "programs/program_key.h"
 #include "programs/token_table.h"
 
 namespace tools {
@@ -46,6 +47,9 @@ constexpr BracedName kBracedNames[] = {
     {"PICK", StepKind::Pick, 0, Argument::Number},
     {"PREC", StepKind::Precision, 0, Argument::Number},
     {"CLIP", StepKind::Clip, 0, Argument::Text},
+    {"REC", StepKind::Record, 0, Argument::Number},
+    {"END", StepKind::End, 0, Argument::None},
+    {"CANCEL", StepKind::Cancel, 0, Argument::None},
 };
 
 int CheckArgument(const BracedName& name, ScriptStep& step, std::string& error) {
@@ -56,6 +60,10 @@ int CheckArgument(const BracedName& name, ScriptStep& step, std::string& error) 
     if (name.kind == StepKind::Precision && step.number != 2 &&
         (step.number < 8 || step.number > 15)) {
         error = "{PREC n} needs 2 (currency) or 8 to 15";
+        return 0;
+    }
+    if (name.kind == StepKind::Record && (step.number < 1 || step.number > programs::kKeyCount)) {
+        error = "{REC n} needs a key number of 1 to 11";
         return 0;
     }
     return 1;

@@ -1,7 +1,7 @@
 // The scripts quorvane-keys runs: the program-string syntax (digits, the point, operator
 // characters, blanks and the tokens of the token table, read as the player reads them),
 // plus braced names for what a program cannot hold: {CE} {OFF} {COPY} {PASTE} {PICK n}
-// {PREC n} {CLIP text}.
+// {PREC n} {CLIP text}, and the Program-a-Key dialog's recording: {REC n} {END} {CANCEL}.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +18,9 @@ enum class StepKind {
     Pick,      // the user picks tape item `number`
     Precision, // the precision menu command for `number` (2 or 8..15)
     Clip,      // `text` is put on the clipboard
+    Record,    // the dialog's recording chooses key `number` (1..11), opening it first
+    End,       // End Programming
+    Cancel,    // Cancel
 };
 
 struct ScriptStep {

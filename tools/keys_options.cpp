@@ -4,6 +4,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "programs/program_key.h"
+
 namespace tools {
 namespace {
 
@@ -14,6 +16,36 @@ int ParsePrecision(std::string_view text, int& precision) {
         return 0;
     }
     return precision == 2 || (precision >= 8 && precision <= 15) ? 1 : 0;
+}
+
+// N=PROGRAM with N from 1 to 11 and a program of at most 128 characters.
+int ParseKeyProgram(std::string_view text, KeysOptions& options, std::string& error) {
+    std::size_t equals = text.find('=');
+    int number = 0;
+    if (equals == std::string_view::npos) {
+        error = "--key needs N=PROGRAM, not \"" + std::string(text) + "\"";
+        return 0;
+    }
+    const char* end = text.data() + equals;
+    auto [stop, fault] = std::from_chars(text.data(), end, number);
+    if (fault != std::errc() || stop != end || equals == 0 || number < 1 ||
+        number > programs::kKeyCount) {
+        error = "--key needs a key number of 1 to 11, not \"" +
+                std::string(text.substr(0, equals)) + "\"";
+        return 0;
+    }
+    std::string_view program = text.substr(equals + 1);
+    if (program.size() > programs::kProgramLimit) {
+        error = "--key " + std::to_string(number) + ": a program holds at most 128 characters";
+        return 0;
+    }
+    options.keys.emplace_back(number, std::string(program));
+    return 1;
+}
+
+int IsValueOption(std::string_view arg) {
+    return arg == "--precision" || arg == "--clipboard" || arg == "--settings" || arg == "--save" ||
+           arg == "--key";
 }
 
 } // namespace
@@ -29,7 +61,7 @@ int ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& e
         if (arg.substr(0, 2) != "--") {
             break; // the first SCRIPT argument; a script may begin with "-" for minus
         }
-        if (arg != "--precision" && arg != "--clipboard") {
+        if (!IsValueOption(arg)) {
             error = "unknown option " + std::string(arg);
             return 0;
         }
@@ -44,8 +76,15 @@ int ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& e
                     "--precision needs 2 (currency) or 8 to 15, not \"" + std::string(value) + "\"";
                 return 0;
             }
-        } else {
+            options.precision_given = 1;
+        } else if (arg == "--clipboard") {
             options.clipboard = std::string(value);
+        } else if (arg == "--settings") {
+            options.settings = std::string(value);
+        } else if (arg == "--save") {
+            options.save = std::string(value);
+        } else if (!ParseKeyProgram(value, options, error)) {
+            return 0;
         }
     }
     for (int first = at; at < argc; ++at) {

@@ -1,16 +1,23 @@
-// The command line of quorvane-keys: [--precision N] [--clipboard TEXT] [--] [SCRIPT...].
+// The command line of quorvane-keys: [--precision N] [--clipboard TEXT] [--settings FILE]
+// [--save FILE] [--key N=PROGRAM]... [--] [SCRIPT...].
 #pragma once
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tools {
 
 struct KeysOptions {
     int precision = 8;
-    std::optional<std::string> clipboard; // none: the clipboard starts without text
-    int script_given = 0;                 // 0: the keys come from standard input
-    std::string script;                   // the SCRIPT arguments joined with one blank
+    int precision_given = 0;                       // --precision wins over the settings file's
+    std::optional<std::string> settings;           // start from this settings file
+    std::optional<std::string> save;               // save the settings here at the end of the run
+    std::vector<std::pair<int, std::string>> keys; // --key: key number 1..11, stored program
+    std::optional<std::string> clipboard;          // none: the clipboard starts without text
+    int script_given = 0;                          // 0: the keys come from standard input
+    std::string script;                            // the SCRIPT arguments joined with one blank
 };
 
 // 1 with the options; 0 with a message for a bad argument.

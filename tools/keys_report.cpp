@@ -1,6 +1,25 @@
 #include "tools/keys_report.h"
 
 namespace tools {
+namespace {
+
+// Program texts and names are single-byte text of any bytes a settings file may hold; JSON
+// wants UTF-8, so each byte is written as the character of the same code (Latin-1).
+std::string Text(const char* bytes) {
+    std::string text;
+    for (const char* at = bytes; *at != '\0'; ++at) {
+        unsigned char c = static_cast<unsigned char>(*at);
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else {
+            text += static_cast<char>(0xC0 | (c >> 6));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+} // namespace
 
 nlohmann::ordered_json KeysReport(const KeysSession& session) {
     const MemoryHost& host = session.host;
@@ -22,6 +41,18 @@ nlohmann::ordered_json KeysReport(const KeysSession& session) {
     report["precision"] = session.calc.format.PrecisionMode;
     report["precision_menu_enabled"] = session.calc.keypad.PrecisionMenuEnabled == 1;
     report["quit"] = host.quit_posted == 1;
+    nlohmann::ordered_json names = nlohmann::ordered_json::array();
+    nlohmann::ordered_json programs = nlohmann::ordered_json::array();
+    for (const programs::ProgramKey& key : session.stored.keys) {
+        names.push_back(Text(key.name));
+        programs.push_back(Text(key.program));
+    }
+    report["names"] = names;
+    report["programs"] = programs;
+    report["recording"] =
+        session.dialog_open
+            ? nlohmann::ordered_json(Text(programs::RecordedProgram(session.recorder)))
+            : nlohmann::ordered_json(nullptr);
     return report;
 }
 

@@ -8,7 +8,8 @@
 namespace tools {
 
 // tape, selected, beeps, memory1, memory2, caption11, caption12, clipboard, messages,
-// precision, precision_menu_enabled, quit.
+// precision, precision_menu_enabled, quit, names and programs (StoredKeys, Fn1 first) and
+// recording (the working program of the key being programmed, or null).
 nlohmann::ordered_json KeysReport(const KeysSession& session);
 
 } // namespace tools

@@ -32,6 +32,14 @@ void RunPrecisionCommand(KeysSession& session, int precision) {
     core::ApplyCoreConfiguration(session.calc, precision);
 }
 
+void RecordKey(KeysSession& session, int index) {
+    if (!session.dialog_open) {
+        programs::OpenWorkingKeys(session.recorder, session.stored, programs::kKeyCount);
+        session.dialog_open = 1;
+    }
+    programs::ChooseRecordingKey(session.recorder, index);
+}
+
 void RunStep(KeysSession& session, const ScriptStep& step) {
     switch (step.kind) {
     case StepKind::Command:
@@ -50,6 +58,19 @@ void RunStep(KeysSession& session, const ScriptStep& step) {
         return;
     case StepKind::Clip:
         session.host.clipboard = step.text;
+        return;
+    case StepKind::Record:
+        RecordKey(session, step.number - 1);
+        return;
+    case StepKind::End:
+        if (session.dialog_open) {
+            programs::EndRecording(session.recorder, session.stored, programs::kKeyCount);
+            session.dialog_open = 0;
+        }
+        return;
+    case StepKind::Cancel:
+        programs::CancelRecording(session.recorder);
+        session.dialog_open = 0;
         return;
     }
 }

@@ -23,6 +23,7 @@ struct KeysSession {
     programs::Recorder recorder;
     programs::Player player;
     programs::CommandRoute route;
+    int dialog_open = 0; // the Program-a-Key dialog's recording, with all eleven keys listed
 
     KeysSession() = default;
     KeysSession(const KeysSession&) = delete;
@@ -37,6 +38,10 @@ void StartKeysSession(KeysSession& session, int precision,
 // The command handler a button press reaches: function keys go to the player, everything
 // else to the keypad command processor.
 void RunCommand(KeysSession& session, core::CalcCommand command);
+
+// {REC n}: the Program-a-Key dialog, opened first if it is not open (WorkingKeys copied
+// from StoredKeys, all eleven keys listed), chooses key index (0..10) and records into it.
+void RecordKey(KeysSession& session, int index);
 
 // Runs one script step.
 void RunStep(KeysSession& session, const ScriptStep& step);

@@ -11,14 +11,17 @@
 #include "tools/keys_options.h"
 #include "tools/keys_report.h"
 #include "tools/keys_session.h"
+#include "tools/keys_settings.h"
 
 namespace {
 
 constexpr int kExitBadUse = 2;
+constexpr int kExitSaveFailed = 1;
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "quorvane-keys: %s\n", message.c_str());
-    std::fprintf(stderr, "usage: quorvane-keys [--precision N] [--clipboard TEXT] [--] "
+    std::fprintf(stderr, "usage: quorvane-keys [--precision N] [--clipboard TEXT] "
+                         "[--settings FILE] [--save FILE] [--key N=PROGRAM]... [--] "
                          "[SCRIPT...]\n");
     return kExitBadUse;
 }
@@ -41,7 +44,16 @@ int main(int argc, char** argv) {
     }
 
     auto session = std::make_unique<tools::KeysSession>();
-    tools::StartKeysSession(*session, options.precision, options.clipboard);
+    shell::ShellSettings settings;
+    if (options.settings) {
+        tools::LoadKeysSettings(*options.settings, settings, session->stored);
+    }
+    for (const auto& [number, program] : options.keys) {
+        programs::SetKeyProgram(session->stored.keys[number - 1], program.c_str());
+    }
+    session->calc.memories = {settings.memory1, settings.memory2};
+    int precision = options.precision_given ? options.precision : settings.precision;
+    tools::StartKeysSession(*session, precision, options.clipboard);
     for (const tools::ScriptStep& step : steps) {
         if (session->host.quit_posted) {
             break; // Off has ended the calculator's message loop
@@ -49,5 +61,10 @@ int main(int argc, char** argv) {
         tools::RunStep(*session, step);
     }
     std::cout << tools::KeysReport(*session).dump() << '\n';
+    if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save)) {
+        std::fprintf(stderr, "quorvane-keys: the settings could not be saved to %s\n",
+                     options.save->c_str());
+        return kExitSaveFailed;
+    }
     return 0;
 }

@@ -36,7 +36,7 @@ TEST(QuorvaneKeysTest, PrintsEveryKeyOfTheReport) {
     EXPECT_EQ(report["precision"], 8);
     EXPECT_EQ(report["precision_menu_enabled"], true);
     EXPECT_EQ(report["quit"], false);
-    EXPECT_EQ(report.size(), 12u);
+    EXPECT_EQ(report.size(), 15u); // and names, programs and recording
 }
 
 TEST(QuorvaneKeysTest, FreshStartShowsZeroAndArgumentsJoinWithABlank) {
