@@ -127,6 +127,12 @@ TEST(SettingsRead, EachReaderTakesWhatItsRulesAllow) {
         {"[Memory]\nMem 1=-2.5e+003", Memory1, -2500},
         {"[Memory]\nMem 2=0.100000000000000", Memory2, 0.1},
         {"[Memory]\nMem 2=1.00000000000000e+020", Memory2, 1e20},
+        {"[Memory]\nMem 1=.5e", Memory1, 0.5},
+        {"[Memory]\nMem 1=-.", Memory1, 0},
+        {"[Memory]\nMem 1=3e+x", Memory1, 3},
+        {"[Memory]\nMem 1=inf", Memory1, 0},   // only decimal numbers: no infinities,
+        {"[Memory]\nMem 1=nan", Memory1, 0},   // no not-a-number,
+        {"[Memory]\nMem 1=0x1p4", Memory1, 0}, // no hexadecimal forms
         // Only 29 characters are read: the exponent past them is not seen.
         {"[Memory]\nMem 1=1.000000000000000000000000000e+5", Memory1, 1},
     };
