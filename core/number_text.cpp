@@ -1,6 +1,8 @@
 #include "core/number_text.h"
 
+#include <charconv>
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -38,9 +40,114 @@ std::size_t WidenExponent(char* text, std::size_t length) {
     return length + pad;
 }
 
+// The conversions the program uses ("%#.8g", "%#.15e", "%.2f", ...): an optional "#", a
+// precision, and g, e or f. std::to_chars writes them as printf does in the "C" locale, and
+// several times faster, which the display's every refresh feels.
+struct Conversion {
+    int alternate = 0;
+    int precision = 0;
+    char type = 0;
+};
+
+int ParseConversion(const char* format, Conversion& conversion) {
+    if (*format++ != '%') {
+        return 0;
+    }
+    if (*format == '#') {
+        conversion.alternate = 1;
+        ++format;
+    }
+    if (*format++ != '.') {
+        return 0;
+    }
+    int digits = 0;
+    for (; *format >= '0' && *format <= '9' && digits < 3; ++format, ++digits) {
+        conversion.precision = conversion.precision * 10 + (*format - '0');
+    }
+    conversion.type = *format++;
+    bool known = conversion.type == 'g' || conversion.type == 'e' || conversion.type == 'f';
+    // A precision of 0 and "#" would need a point the fast path does not write.
+    return digits > 0 && known && *format == '\0' && conversion.precision > 0 ? 1 : 0;
+}
+
+// Removes the zeros after the point of the mantissa, and a bare point: "%g" without "#".
+std::size_t StripTrailingZeros(char* text, std::size_t length) {
+    char* e = static_cast<char*>(std::memchr(text, 'e', length));
+    std::size_t mantissa = e != nullptr ? static_cast<std::size_t>(e - text) : length;
+    if (std::memchr(text, '.', mantissa) == nullptr) {
+        return length;
+    }
+    std::size_t kept = mantissa;
+    while (text[kept - 1] == '0') {
+        --kept;
+    }
+    if (text[kept - 1] == '.') {
+        --kept;
+    }
+    std::memmove(text + kept, text + mantissa, length - mantissa + 1);
+    return length - (mantissa - kept);
+}
+
+// 0 when the value needs the general path.
+std::size_t ConvertFast(char* out, const Conversion& conversion, double value) {
+    char* end = out + kMaxNumberText;
+    std::to_chars_result written{};
+    if (!std::isfinite(value)) {
+        return 0; // printf's own texts for infinities and NaNs
+    }
+    switch (conversion.type) {
+    case 'f':
+        written = std::to_chars(out, end, value, std::chars_format::fixed, conversion.precision);
+        break;
+    case 'e':
+        written =
+            std::to_chars(out, end, value, std::chars_format::scientific, conversion.precision);
+        break;
+    default: {
+        // "g": the exponent X of the "e" form with precision P - 1 chooses the form.
+        int p = conversion.precision;
+        written = std::to_chars(out, end, value, std::chars_format::scientific, p - 1);
+        if (written.ec != std::errc()) {
+            return 0;
+        }
+        const char* e = static_cast<const char*>(std::memchr(out, 'e', written.ptr - out));
+        // to_chars writes no terminator: the exponent is read within what it wrote.
+        const char* digits = e + 2; // past "e" and its sign
+        int x = 0;
+        std::from_chars(digits, written.ptr, x);
+        if (e[1] == '-') {
+            x = -x;
+        }
+        if (x >= -4 && x < p) {
+            written = std::to_chars(out, end, value, std::chars_format::fixed, p - 1 - x);
+            if (written.ec == std::errc() && p - 1 - x == 0 && written.ptr < end) {
+                *written.ptr++ = '.'; // "#" keeps the point; stripped below without it
+            }
+        }
+        break;
+    }
+    }
+    if (written.ec != std::errc()) {
+        return 0;
+    }
+    *written.ptr = '\0';
+    std::size_t length = static_cast<std::size_t>(written.ptr - out);
+    if (conversion.type == 'g' && !conversion.alternate) {
+        length = StripTrailingZeros(out, length);
+    }
+    return length;
+}
+
 } // namespace
 
 std::size_t FormatDouble(char* out, const char* format, double value) {
+    Conversion conversion;
+    if (ParseConversion(format, conversion)) {
+        std::size_t length = ConvertFast(out, conversion, value);
+        if (length != 0) {
+            return WidenExponent(out, length);
+        }
+    }
     locale_t previous = uselocale(CLocale());
     int written = std::snprintf(out, kMaxNumberText + 1, format, value);
     uselocale(previous);

@@ -7,10 +7,14 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <locale.h>
 #include <string>
+#include <vector>
 
 #include "core/display_format.h"
 #include "core/eval_stack.h"
@@ -171,6 +175,61 @@ TEST(NumberTextTest, ConversionsIgnoreTheProcessLocale) {
     EXPECT_EQ(core::ParseDouble("1.5e+003"), 1500);
     EXPECT_EQ(core::ParseDouble(std::string(200, '1') + ".5"),
               std::strtod((std::string(200, '1') + ".5").c_str(), nullptr));
+}
+
+// What the C library's printf writes in the "C" locale, its exponent widened to 3 digits.
+std::string PrintfText(const char* format, double value) {
+    locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    locale_t previous = uselocale(c_locale);
+    char text[400];
+    std::snprintf(text, sizeof text, format, value);
+    uselocale(previous);
+    freelocale(c_locale);
+    std::string expected = text;
+    std::size_t e = expected.find('e');
+    if (e != std::string::npos && expected.size() - e == 4) { // "e+05"
+        expected.insert(e + 2, "0");
+    }
+    return expected;
+}
+
+TEST(NumberTextTest, WritesWhatPrintfWritesForEveryFormatInUse) {
+    std::setlocale(LC_ALL, "");
+    std::vector<double> values = {0.0,       -0.0,    1,
+                                  -1,        0.5,     999999995,
+                                  0.0001,    0.00001, 123456789012345678.0,
+                                  1e-320,    5e-324,  1.7976931348623157e308,
+                                  0.015,     0.005,   2.675,
+                                  1e15,      1e16,    123.456,
+                                  -2.0 / 3.0};
+    std::uint64_t bits = 0x9E3779B97F4A7C15u;
+    for (int i = 0; i < 3000; ++i) { // random doubles over the whole range
+        bits ^= bits << 13;
+        bits ^= bits >> 7;
+        bits ^= bits << 17;
+        double value;
+        std::memcpy(&value, &bits, sizeof value);
+        if (std::isfinite(value)) {
+            values.push_back(value);
+        }
+        values.push_back(static_cast<double>(bits % 100000000) / 1000.0); // everyday values
+    }
+    values.push_back(std::numeric_limits<double>::infinity());
+    values.push_back(-std::numeric_limits<double>::infinity());
+    values.push_back(std::nan(""));
+    const char* formats[] = {"%#.8g",  "%#.9g",  "%#.10g", "%#.11g", "%#.12g", "%#.13g",
+                             "%#.14g", "%#.15g", "%#.8e",  "%#.9e",  "%#.12e", "%#.15e",
+                             "%.2f",   "%.8g",   "%.15g",  "%g",     "%#.0g",  "%.0f"};
+    for (const char* format : formats) {
+        for (double value : values) {
+            ASSERT_EQ(core::FormatDoubleText(format, value), PrintfText(format, value))
+                << format << " " << value;
+        }
+    }
+    // Where rounding carries into the next power of ten, the C library here drops the zeros
+    // that "#" keeps ("1.e+08"); the conversion keeps them, as the standard says.
+    EXPECT_EQ(core::FormatDoubleText("%#.8g", 99999999.5), "1.0000000e+008");
+    EXPECT_EQ(core::FormatDoubleText("%#.8g", 9.99999999e-7), "1.0000000e-006");
 }
 
 TEST(ValueCaptionTest, PrecisionOrEightInCurrency) {
