@@ -23,6 +23,10 @@ inline constexpr std::uint16_t kInstallDialog = 101;
 inline constexpr std::uint16_t kInstallIcon = 102;
 inline constexpr const char* kInstallClass = "Install";
 
+// The standard buttons of the boxes.
+inline constexpr std::uint16_t kOkButton = 1;
+inline constexpr std::uint16_t kCancelButton = 2;
+
 // Keypad window controls beyond the keypad commands' own numbers.
 inline constexpr std::uint16_t kDisplayTape = 5026;
 inline constexpr std::uint16_t kProgramButton = 5;

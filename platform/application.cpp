@@ -1,0 +1,106 @@
+#include "platform/application.h"
+
+#include "platform/desktop_events.h"
+#include "platform/key_capture.h"
+#include "platform/message_queue_internal.h"
+#include "platform/window.h"
+#include "platform/window_tree.h"
+
+#include <QApplication>
+#include <QProxyStyle>
+#include <QStyleFactory>
+
+#include <clocale>
+#include <cstring>
+
+namespace platform {
+namespace {
+
+// The desktop's look, with mnemonics always underlined, drop-down lists opening below
+// their box, and no menu-bar focus from the Alt key.
+class PlatformStyle : public QProxyStyle {
+  public:
+    PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override {
+        switch (hint) {
+        case SH_UnderlineShortcut:
+            return 1;
+        case SH_ComboBox_Popup:
+        case SH_MenuBar_AltKeyNavigation:
+            return 0;
+        default:
+            return QProxyStyle::styleHint(hint, option, widget, answer);
+        }
+    }
+};
+
+struct Start {
+    QApplication* application = nullptr;
+    bool owned = false;
+    int show_command = SW_SHOWNORMAL;
+};
+
+Start& TheStart() {
+    static Start start;
+    return start;
+}
+
+// Takes "-iconic" (the desktop's request to start minimised) out of the command line.
+int TakeIconic(int& argc, char** argv) {
+    int found = 0;
+    int kept = 0;
+    for (int i = 0; i < argc; ++i) {
+        if (i > 0 && argv[i] && std::strcmp(argv[i], "-iconic") == 0)
+            found = 1;
+        else
+            argv[kept++] = argv[i];
+    }
+    argc = kept;
+    return found;
+}
+
+} // namespace
+
+int StartApplication(int& argc, char** argv) {
+    Start& start = TheStart();
+    if (start.application)
+        return 1;
+    if (TakeIconic(argc, argv))
+        start.show_command = SW_SHOWMINNOACTIVE;
+    if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        start.application = existing;
+    } else {
+        start.application = new QApplication(argc, argv);
+        start.owned = true;
+    }
+    // Qt took the process locale from the environment: numbers stay with a point.
+    std::setlocale(LC_NUMERIC, "C");
+    QApplication::setStyle(new PlatformStyle);
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
+    InstallKeyCapture();
+    InstallDesktopEvents();
+    return 1;
+}
+
+int StartupShowCommand() {
+    return TheStart().show_command;
+}
+
+void StopApplication() {
+    Start& start = TheStart();
+    for (Window* window : TopLevelWindows())
+        DestroyWindow(window);
+    ResetMessageQueue();
+    if (start.application)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    FreeDestroyedWindows();
+    if (start.owned) {
+        delete start.application;
+        start.owned = false;
+    }
+    start.application = nullptr;
+}
+
+} // namespace platform

@@ -1,0 +1,28 @@
+#include "platform/control_colour.h"
+
+#include "platform/draw_qt.h"
+#include "platform/draw_records.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+
+#include <QPainter>
+#include <QWidget>
+
+namespace platform {
+
+int PaintControlColour(QPainter& painter, QWidget* widget, WindowHandle control, WindowHandle asked,
+                       std::uint16_t type) {
+    if (!IsWindow(asked))
+        return 0;
+    DCHandle dc = BeginPaintDC(&painter);
+    LResult answer = SendMessage(asked, WM_CTLCOLOR, reinterpret_cast<WParam>(dc),
+                                 MakeCommandLParam(HandleNumber(control), type));
+    auto brush = reinterpret_cast<BrushHandle>(answer);
+    if (brush)
+        painter.fillRect(widget->rect(), brush->color);
+    EndPaintDC(dc);
+    return brush ? 1 : 0;
+}
+
+} // namespace platform

@@ -1,0 +1,240 @@
+#include "platform/control_widgets.h"
+
+#include "platform/control_colour.h"
+#include "platform/draw_qt.h"
+#include "platform/icon_state.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/placement_apply.h"
+#include "platform/qt_bridge.h"
+#include "platform/window_record.h"
+
+#include <QAbstractItemView>
+#include <QCloseEvent>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPainter>
+#include <QStyleOptionGroupBox>
+#include <QValidator>
+
+#include <algorithm>
+
+namespace platform {
+
+FrameWidget::FrameWidget(QWidget* owner, Qt::WindowFlags flags)
+    : QWidget(owner, flags), client_(new ClientWidget(this)) {}
+
+void FrameWidget::SetMenuBar(QMenuBar* bar) {
+    menu_bar_ = bar;
+    bar->setParent(this);
+    bar->setNativeMenuBar(false);
+    bar->show();
+    SetClientSize(client_->size());
+}
+
+int FrameWidget::MenuBarHeight() const {
+    return menu_bar_ ? MenuBarMetric() : 0;
+}
+
+void FrameWidget::SetClientSize(QSize size) {
+    setFixedSize(size.width(), size.height() + MenuBarHeight());
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+    int bar = MenuBarHeight();
+    if (menu_bar_)
+        menu_bar_->setGeometry(0, 0, width(), bar);
+    client_->setGeometry(0, bar, width(), height() - bar);
+    QWidget::resizeEvent(event);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event) {
+    Window* window = WindowOf(this);
+    if (!window || window->destroying) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    SendMessage(window, WM_CLOSE, 0, 0);
+}
+
+void FrameWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    Window* window = WindowOf(this);
+    if (window && event->spontaneous() && !window->icon_window)
+        AskAfterDesktopMove(window, event->oldPos(), event->pos());
+}
+
+void FrameWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || !(windowState() & Qt::WindowMinimized))
+        return;
+    // The desktop minimised us: our icon window stands for the minimised state instead.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            setWindowState(windowState() & ~Qt::WindowMinimized);
+            if (Window* window = WindowOf(this))
+                Minimise(window);
+        },
+        Qt::QueuedConnection);
+}
+
+void ClientWidget::paintEvent(QPaintEvent*) {
+    Window* window = WindowOf(this);
+    if (!window)
+        return;
+    QPainter painter(this);
+    if (window->kind == ClassKind::Dialog) {
+        if (!PaintControlColour(painter, this, window, window, CTLCOLOR_DLG))
+            painter.fillRect(rect(), palette().window());
+        return;
+    }
+    switch (window->window_class->window_class.background) {
+    case COLOR_WINDOW + 1:
+        painter.fillRect(rect(), palette().base());
+        break;
+    case COLOR_BTNFACE + 1:
+        painter.fillRect(rect(), palette().window());
+        break;
+    }
+}
+
+ButtonWidget::ButtonWidget(QWidget* parent, ControlKind kind) : QPushButton(parent), kind_(kind) {
+    setAutoDefault(false);
+    setDefault(kind == ControlKind::DefPushButton);
+    setFocusPolicy(kind == ControlKind::OwnerDrawButton ? Qt::NoFocus : Qt::StrongFocus);
+}
+
+void ButtonWidget::SetCaption(const QString& caption) {
+    setText(caption);
+    setShortcut(QKeySequence()); // the mnemonic is drawn, never bound
+}
+
+void ButtonWidget::paintEvent(QPaintEvent* event) {
+    Window* window = WindowOf(this);
+    if (!window) {
+        QPushButton::paintEvent(event);
+        return;
+    }
+    if (kind_ == ControlKind::OwnerDrawButton) {
+        QPainter painter(this);
+        DrawItem item;
+        item.control_id = window->id;
+        item.state = (isDown() ? ODS_SELECTED : 0u) | (hasFocus() ? ODS_FOCUS : 0u) |
+                     (isEnabled() ? 0u : ODS_DISABLED);
+        item.item = window;
+        item.dc = BeginPaintDC(&painter);
+        item.item_rect =
+            Rect{0, 0, static_cast<std::int16_t>(width()), static_cast<std::int16_t>(height())};
+        SendMessage(window->parent, WM_DRAWITEM, window->id, reinterpret_cast<LParam>(&item));
+        EndPaintDC(item.dc);
+        return;
+    }
+    {
+        QPainter painter(this);
+        PaintControlColour(painter, this, window, window->parent, CTLCOLOR_BTN);
+    }
+    QPushButton::paintEvent(event);
+}
+
+StaticWidget::StaticWidget(QWidget* parent, ControlKind kind) : QWidget(parent), kind_(kind) {
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void StaticWidget::SetText(const QString& text) {
+    text_ = text;
+    update();
+}
+
+void StaticWidget::SetIcon(IconHandle icon) {
+    icon_ = icon;
+    update();
+}
+
+void StaticWidget::paintEvent(QPaintEvent*) {
+    Window* window = WindowOf(this);
+    QPainter painter(this);
+    if (window)
+        PaintControlColour(painter, this, window, window->parent,
+                           kind_ == ControlKind::GroupBox ? CTLCOLOR_BTN : CTLCOLOR_STATIC);
+    switch (kind_) {
+    case ControlKind::Label:
+        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                       QPalette::WindowText));
+        painter.drawText(
+            rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap | Qt::TextShowMnemonic, text_);
+        break;
+    case ControlKind::GroupBox: {
+        QStyleOptionGroupBox option;
+        option.initFrom(this);
+        option.text = text_;
+        option.textAlignment = Qt::AlignLeft;
+        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        option.lineWidth = 1;
+        style()->drawComplexControl(QStyle::CC_GroupBox, &option, &painter, this);
+        break;
+    }
+    case ControlKind::Icon:
+        if (icon_)
+            painter.drawPixmap(0, 0, icon_->pixmap);
+        break;
+    case ControlKind::BlackRect:
+        painter.fillRect(rect(), Qt::black);
+        break;
+    default:
+        break;
+    }
+}
+
+ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    if (editable) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+        setCompleter(nullptr);
+    }
+}
+
+void ComboWidget::showPopup() {
+    if (Window* window = WindowOf(this))
+        NotifyParent(window, CBN_DROPDOWN);
+    // The list drops down over the rest of the control's height in its template.
+    int row = count() ? view()->sizeHintForRow(0) : fontMetrics().height();
+    setMaxVisibleItems(std::max(1, (dropped_height_ - height()) / std::max(1, row)));
+    QComboBox::showPopup();
+}
+
+void ComboWidget::hidePopup() {
+    QComboBox::hidePopup();
+    if (Window* window = WindowOf(this))
+        NotifyParent(window, CBN_CLOSEUP);
+}
+
+namespace {
+
+class UpperCaseValidator : public QValidator {
+  public:
+    explicit UpperCaseValidator(QObject* parent) : QValidator(parent) {}
+    State validate(QString& input, int&) const override {
+        input = input.toUpper();
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+EditWidget::EditWidget(QWidget* parent, std::uint32_t style) : QLineEdit(parent) {
+    setFrame((style & WS_BORDER) != 0);
+    setReadOnly((style & ES_READONLY) != 0);
+    if (style & ES_UPPERCASE)
+        setValidator(new UpperCaseValidator(this));
+}
+
+void NotifyParent(WindowHandle control, std::uint16_t code) {
+    if (!IsWindow(control) || !control->parent)
+        return;
+    SendMessage(control->parent, WM_COMMAND, control->id, MakeCommandLParam(control->number, code));
+}
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#include "platform/desktop_events.h"
+
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/qt_bridge.h"
+#include "platform/window.h"
+#include "platform/window_tree.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace platform {
+namespace {
+
+bool InPopup(const QWidget* widget) {
+    for (const QWidget* at = widget; at; at = at->parentWidget())
+        if (at->windowType() == Qt::Popup)
+            return true;
+    return false;
+}
+
+class DesktopWatcher : public QObject {
+  public:
+    using QObject::QObject;
+
+    void FocusChanged(QWidget*, QWidget* now) {
+        // A combo box's list holds the focus for its box: the box keeps it.
+        if (now && InPopup(now))
+            return;
+        WindowHandle to = WindowOf(now);
+        WindowHandle from = IsWindow(focus_) ? focus_ : nullptr;
+        if (to == from)
+            return;
+        focus_ = to;
+        if (from)
+            SendMessage(from, WM_KILLFOCUS, reinterpret_cast<WParam>(to), 0);
+        if (IsWindow(to))
+            SendMessage(to, WM_SETFOCUS, reinterpret_cast<WParam>(from), 0);
+    }
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (receiver == qApp && (event->type() == QEvent::ApplicationPaletteChange ||
+                                 event->type() == QEvent::ApplicationFontChange))
+            for (Window* window : TopLevelWindows())
+                SendMessage(window, WM_WININICHANGE, 0, 0);
+        return false;
+    }
+
+  private:
+    WindowHandle focus_ = nullptr;
+};
+
+} // namespace
+
+void InstallDesktopEvents() {
+    static DesktopWatcher* watcher = nullptr;
+    if (watcher)
+        return;
+    watcher = new DesktopWatcher(qApp);
+    QObject::connect(qApp, &QApplication::focusChanged, watcher,
+                     [](QWidget* old, QWidget* now) { watcher->FocusChanged(old, now); });
+    qApp->installEventFilter(watcher);
+}
+
+} // namespace platform

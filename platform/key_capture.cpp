@@ -1,0 +1,87 @@
+#include "platform/key_capture.h"
+
+#include "platform/key_convert.h"
+#include "platform/key_input.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/qt_bridge.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QWidget>
+
+#include <unordered_map>
+
+namespace platform {
+namespace {
+
+class KeyCatcher : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        QEvent::Type type = event->type();
+        if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
+            type != QEvent::ShortcutOverride)
+            return false;
+        if (DeliveringKey() || QApplication::activePopupWidget())
+            return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        WindowHandle window = widget ? WindowOf(widget) : nullptr;
+        if (!window)
+            return false;
+        if (type == QEvent::ShortcutOverride) {
+            event->accept(); // no Qt shortcut in our windows: only the key tables
+            return true;
+        }
+        Post(window, *static_cast<QKeyEvent*>(event));
+        return true;
+    }
+
+  private:
+    // A key's release is reported with the virtual key of its press, even when the
+    // modifiers changed between (Shift let go before "(").
+    std::uint16_t PressedKey(const QKeyEvent& key, bool press) {
+        std::uint32_t physical =
+            key.nativeScanCode() ? key.nativeScanCode() : static_cast<std::uint32_t>(key.key());
+        if (press) {
+            std::uint16_t virtual_key = VirtualKeyOf(key.key());
+            held_[physical] = virtual_key;
+            return virtual_key;
+        }
+        auto found = held_.find(physical);
+        if (found == held_.end())
+            return VirtualKeyOf(key.key());
+        std::uint16_t virtual_key = found->second;
+        held_.erase(found);
+        return virtual_key;
+    }
+
+    void Post(WindowHandle window, const QKeyEvent& key) {
+        bool press = key.type() == QEvent::KeyPress;
+        if (!press && key.isAutoRepeat())
+            return; // auto-repeat gives more key-downs, never key-ups between them
+        std::uint16_t virtual_key = PressedKey(key, press || key.isAutoRepeat());
+        std::uint32_t flags = KeyModifiersOf(key.modifiers());
+        if (key.isAutoRepeat())
+            flags |= KEY_REPEAT;
+        std::uint32_t character = press ? CharacterOf(key, virtual_key) : 0;
+        PostMessage(window, press ? WM_KEYDOWN : WM_KEYUP, virtual_key,
+                    MakeKeyLParam(flags, character));
+    }
+
+    std::unordered_map<std::uint32_t, std::uint16_t> held_;
+};
+
+} // namespace
+
+void InstallKeyCapture() {
+    static KeyCatcher* catcher = nullptr;
+    if (catcher)
+        return;
+    catcher = new KeyCatcher(qApp);
+    qApp->installEventFilter(catcher);
+}
+
+} // namespace platform

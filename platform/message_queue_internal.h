@@ -1,0 +1,13 @@
+// Inside platform/ only: what the window layer does to the queue.
+#pragma once
+
+#include "platform/window_types.h"
+
+namespace platform {
+
+// Drops every queued message of the window (it is being destroyed).
+void DropQueuedMessages(WindowHandle window);
+// Empties the queue and forgets a posted quit (the end of the program, tests).
+void ResetMessageQueue();
+
+} // namespace platform

@@ -1,0 +1,137 @@
+#include "platform/window_make.h"
+
+#include "platform/control_widgets.h"
+#include "platform/menu_build.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/qt_bridge.h"
+
+#include <QIcon>
+
+namespace platform {
+namespace {
+
+Qt::WindowFlags TopLevelFlags(std::uint32_t style) {
+    Qt::WindowFlags flags = (style & DS_MODALFRAME) ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint;
+    if (style & WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    else
+        flags |= Qt::FramelessWindowHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if ((style & WS_MINIMIZEBOX) && !(style & DS_MODALFRAME))
+        flags |= Qt::WindowMinimizeButtonHint;
+    return flags;
+}
+
+ClassKind ClassOfControl(ControlKind kind) {
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+    case ControlKind::OwnerDrawButton:
+    case ControlKind::GroupBox:
+        return ClassKind::Button;
+    case ControlKind::Label:
+    case ControlKind::Icon:
+    case ControlKind::BlackRect:
+        return ClassKind::Static;
+    case ControlKind::DropDownList:
+    case ControlKind::DropDown:
+        return ClassKind::ComboBox;
+    case ControlKind::Edit:
+        return ClassKind::Edit;
+    }
+    return ClassKind::Static;
+}
+
+QWidget* MakeControlWidget(Window* window, QWidget* parent, ControlKind kind, std::uint32_t style,
+                           const QString& text, std::uint16_t icon) {
+    switch (kind) {
+    case ControlKind::PushButton:
+    case ControlKind::DefPushButton:
+    case ControlKind::OwnerDrawButton: {
+        auto* button = new ButtonWidget(parent, kind);
+        button->SetCaption(text);
+        QObject::connect(button, &QAbstractButton::clicked, window->link,
+                         [window] { NotifyParent(window, BN_CLICKED); });
+        return button;
+    }
+    case ControlKind::GroupBox:
+    case ControlKind::Label:
+    case ControlKind::Icon:
+    case ControlKind::BlackRect: {
+        auto* label = new StaticWidget(parent, kind);
+        label->SetText(text);
+        if (kind == ControlKind::Icon)
+            label->SetIcon(LoadIcon(icon));
+        return label;
+    }
+    case ControlKind::DropDownList:
+    case ControlKind::DropDown: {
+        auto* combo = new ComboWidget(parent, kind == ControlKind::DropDown);
+        QObject::connect(combo, &QComboBox::currentIndexChanged, window->link, [window, combo] {
+            if (!combo->Quiet())
+                NotifyParent(window, CBN_SELCHANGE);
+        });
+        return combo;
+    }
+    case ControlKind::Edit: {
+        auto* edit = new EditWidget(parent, style);
+        edit->setText(text);
+        QObject::connect(edit, &QLineEdit::textEdited, window->link,
+                         [window] { NotifyParent(window, EN_CHANGE); });
+        return edit;
+    }
+    }
+    return nullptr;
+}
+
+// The edit field of a combo box is a window of its own, COMBO_EDIT_ID inside the box.
+void MakeComboEdit(Window* combo_window, ComboWidget* combo) {
+    Window* edit = NewWindow(BuiltinClass(ClassKind::Edit), WS_CHILD | WS_VISIBLE, combo_window,
+                             nullptr, COMBO_EDIT_ID);
+    edit->control = ControlKind::Edit;
+    AttachWidget(edit, combo->lineEdit(), combo->lineEdit());
+    QObject::connect(combo->lineEdit(), &QLineEdit::textEdited, combo_window->link,
+                     [combo_window] { NotifyParent(combo_window, CBN_EDITCHANGE); });
+}
+
+} // namespace
+
+Window* MakeTopLevel(const ClassRecord* window_class, const char* caption, std::uint32_t style,
+                     Window* owner, QPoint corner, QSize client_size, std::uint16_t menu) {
+    Window* window = NewWindow(window_class, style | WS_POPUP, nullptr, owner, 0);
+    auto* frame = new FrameWidget(owner ? owner->widget.data() : nullptr, TopLevelFlags(style));
+    frame->setWindowTitle(QString::fromUtf8(caption ? caption : ""));
+    if (IconHandle icon = window_class->window_class.icon)
+        frame->setWindowIcon(QIcon(icon->pixmap));
+    AttachWidget(window, frame, frame->Client());
+    if (menu)
+        window->menu = BuildMenu(window, menu);
+    frame->SetClientSize(client_size);
+    frame->move(corner);
+    return window;
+}
+
+Window* MakeControl(Window* parent, ControlKind kind, std::uint16_t id, const char* text,
+                    std::uint32_t style, QRect place, std::uint16_t icon) {
+    Window* window = NewWindow(BuiltinClass(ClassOfControl(kind)), style | WS_CHILD | WS_VISIBLE,
+                               parent, nullptr, id);
+    window->control = kind;
+    QWidget* widget = MakeControlWidget(window, parent->client, kind, style,
+                                        QString::fromUtf8(text ? text : ""), icon);
+    AttachWidget(window, widget, widget);
+    if (auto* combo = dynamic_cast<ComboWidget*>(widget)) {
+        combo->SetDroppedHeight(place.height());
+        place.setHeight(combo->sizeHint().height());
+        if (kind == ControlKind::DropDown)
+            MakeComboEdit(window, combo);
+    }
+    widget->setGeometry(place);
+    widget->setEnabled(!(style & WS_DISABLED));
+    widget->show();
+    return window;
+}
+
+} // namespace platform

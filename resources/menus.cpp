@@ -1,0 +1,56 @@
+// Menu 507 of the keypad window and menu 111 of the Program-a-Key dialog. The text after
+// "\t" is shown at the right only; the key tables hold the keys.
+#include "resources/templates.h"
+
+#include "resources/resource_ids.h"
+
+namespace resources {
+namespace {
+
+using platform::MenuItemKind;
+using platform::MenuItemTemplate;
+
+constexpr MenuItemTemplate kKeypadMenuItems[] = {
+    {0, MenuItemKind::Popup, 0, "&Edit"},
+    {1, MenuItemKind::Item, kMenuCopy, "&Copy\tCtrl+C"},
+    {1, MenuItemKind::Item, kMenuPaste, "&Paste\tCtrl+V"},
+    {0, MenuItemKind::Popup, 0, "&Configure"},
+    {1, MenuItemKind::Popup, 0, "&No. of significant figures"},
+    {2, MenuItemKind::Item, kMenuCurrency, "&Currency\tCtrl+C"},
+    {2, MenuItemKind::Separator, 0, ""},
+    {2, MenuItemKind::Item, 40008, "&8\tCtrl+8"},
+    {2, MenuItemKind::Item, 40009, "&9\tCtrl+9"},
+    {2, MenuItemKind::Item, 40010, "1&0\tCtrl+0"},
+    {2, MenuItemKind::Item, 40011, "1&1\tCtrl+1"},
+    {2, MenuItemKind::Item, 40012, "1&2\tCtrl+2"},
+    {2, MenuItemKind::Item, 40013, "1&3\tCtrl+3"},
+    {2, MenuItemKind::Item, 40014, "1&4\tCtrl+4"},
+    {2, MenuItemKind::Item, 40015, "1&5\tCtrl+5"},
+    {1, MenuItemKind::Item, kMenuFont, "&Font\tCtrl+F"},
+    {1, MenuItemKind::Item, kMenuAlwaysOnTop, "Always on &Top\tCtrl+T"},
+    {1, MenuItemKind::Item, kMenuUserPositionsIcon, "&User positions icon\tCtrl+U"},
+    {1, MenuItemKind::Item, kMenuExtraKeys, "Extra function &Keys\tCtrl+K"},
+    {0, MenuItemKind::Popup, 0, "&Help"},
+    {1, MenuItemKind::Item, kMenuHelpContents, "&Contents"},
+    {1, MenuItemKind::Item, kMenuUsingHelp, "&Using help"},
+    {1, MenuItemKind::Separator, 0, ""},
+    {1, MenuItemKind::Item, kMenuAbout, "&About Quorvane..."},
+};
+
+constexpr MenuItemTemplate kProgramKeyMenuItems[] = {
+    {0, MenuItemKind::Popup, 0, "&Edit"},
+    {1, MenuItemKind::Item, kMenuCut, "Cut\tCtrl+X"},
+    {1, MenuItemKind::Item, kMenuCopy, "&Copy\tCtrl+C"},
+    {1, MenuItemKind::Item, kMenuPaste, "Paste\tCtrl+V"},
+    {1, MenuItemKind::Item, kMenuDelete, "&Delete\tDel"},
+};
+
+} // namespace
+
+const platform::MenuTemplate kKeypadMenuTemplate = {
+    kKeypadMenu, kKeypadMenuItems, sizeof(kKeypadMenuItems) / sizeof(kKeypadMenuItems[0])};
+const platform::MenuTemplate kProgramKeyMenuTemplate = {kProgramKeyMenu, kProgramKeyMenuItems,
+                                                        sizeof(kProgramKeyMenuItems) /
+                                                            sizeof(kProgramKeyMenuItems[0])};
+
+} // namespace resources
