@@ -10,5 +10,8 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/draw_shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_stock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/font_metrics.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/font_metrics.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help_on_help.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp)
 target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets Qt6::Network)
