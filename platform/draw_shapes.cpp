@@ -2,6 +2,7 @@
 
 #include "platform/draw_paint.h"
 #include "platform/draw_records.h"
+#include "platform/qt_bridge.h"
 
 #include <QPainter>
 
@@ -35,6 +36,12 @@ int StretchBlt(DCHandle destination, int x, int y, int width, int height, DCHand
         painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
         painter.drawImage(QRect(x, y, width, height), area);
     });
+}
+
+int DrawIcon(DCHandle dc, int x, int y, IconHandle icon) {
+    if (!dc || !icon)
+        return 0;
+    return PaintOn(dc, [&](QPainter& painter) { painter.drawPixmap(x, y, icon->pixmap); });
 }
 
 } // namespace platform

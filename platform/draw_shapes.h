@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/draw_context.h"
+#include "platform/window_types.h"
 
 namespace platform {
 
@@ -17,5 +18,9 @@ enum : unsigned { SRCCOPY = 1 };
 // smoothing). The source is a memory context; only SRCCOPY is known.
 int StretchBlt(DCHandle destination, int x, int y, int width, int height, DCHandle source,
                int source_x, int source_y, int source_width, int source_height, unsigned operation);
+
+// Draws the icon at its natural size with its top-left corner at (x, y); its transparent
+// pixels leave what is below.
+int DrawIcon(DCHandle dc, int x, int y, IconHandle icon);
 
 } // namespace platform

@@ -13,5 +13,7 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/font_metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_on_help.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/msgbox.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/msgbox_loop.cpp)
 target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets Qt6::Network)

@@ -1,7 +1,7 @@
 // The clipboard is shared with other programs only through a real X server: this suite
 // starts its own Xvfb (on a display number the server picks, so parallel suites never
 // collide) and runs on it.
-#include <QApplication>
+#include "platform/application.h"
 
 #include <gtest/gtest.h>
 
@@ -49,12 +49,10 @@ int main(int argc, char** argv) {
     }
     setenv("DISPLAY", display.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "xcb", 1);
-    int status = 1;
-    {
-        QApplication application(argc, argv);
-        testing::InitGoogleTest(&argc, argv);
-        status = RUN_ALL_TESTS();
-    }
+    platform::StartApplication(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    const int status = RUN_ALL_TESTS();
+    platform::StopApplication();
     kill(server, SIGTERM);
     waitpid(server, nullptr, 0);
     return status;

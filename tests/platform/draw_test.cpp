@@ -3,6 +3,7 @@
 #include "platform/draw_qt.h"
 #include "platform/draw_records.h"
 #include "platform/draw_shapes.h"
+#include "platform/qt_bridge.h"
 
 #include <QImage>
 #include <QLabel>
@@ -22,6 +23,10 @@ ColorRef PixelAt(const QImage& image, int x, int y) {
     const QColor c = image.pixelColor(x, y);
     return RGB(static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
                static_cast<std::uint8_t>(c.blue()));
+}
+
+QRgb Pattern(int x, int y) {
+    return qRgb(x * 8, y * 8, (x + y) % 2 ? 255 : 0);
 }
 
 // The icon frame of the About box for a 32 x 32 icon: a grey square of 70 x 70, a black
@@ -45,11 +50,14 @@ TEST(DrawTest, IconFrameIsDrawnPixelExact) {
     SelectObject(dc, black_pen);
     EXPECT_EQ(Rectangle(dc, 0, 0, 2 * cx + 2, 2 * cy + 2), 1);
 
-    // The "icon": a pattern in which every source pixel differs from its neighbours.
-    QImage& icon = bitmap->image;
+    // The icon: a pattern in which every pixel differs from its neighbours, its last
+    // column transparent, so the memory bitmap's black shows there.
+    QImage picture(cx, cy, QImage::Format_ARGB32);
     for (int y = 0; y < cy; ++y)
         for (int x = 0; x < cx; ++x)
-            icon.setPixel(x, y, qRgb(x * 8, y * 8, (x + y) % 2 ? 255 : 0));
+            picture.setPixel(x, y, x == cx - 1 ? qRgba(0, 0, 0, 0) : Pattern(x, y));
+    const Icon icon{QPixmap::fromImage(picture)};
+    EXPECT_EQ(DrawIcon(memory, 0, 0, &icon), 1);
     EXPECT_EQ(StretchBlt(dc, 1, 1, 2 * cx, 2 * cy, memory, 0, 0, cx, cy, SRCCOPY), 1);
 
     EXPECT_EQ(SelectObject(dc, old_pen), black_pen);
@@ -78,7 +86,7 @@ TEST(DrawTest, IconFrameIsDrawnPixelExact) {
     for (int y = 0; y < 2 * cy; ++y)
         for (int x = 0; x < 2 * cx; ++x)
             ASSERT_EQ(button.pixel(1 + x, 1 + y),
-                      qRgb(x / 2 * 8, y / 2 * 8, (x / 2 + y / 2) % 2 ? 255 : 0))
+                      x / 2 == cx - 1 ? qRgb(0, 0, 0) : Pattern(x / 2, y / 2))
                 << x << "," << y;
 }
 
@@ -99,6 +107,7 @@ TEST(DrawTest, RefusalsLeaveEverythingAsItWas) {
     EXPECT_EQ(StretchBlt(memory, 0, 0, 4, 4, memory, 0, 0, 4, 4, 0), 0);
     EXPECT_EQ(StretchBlt(memory, 0, 0, 4, 4, window, 0, 0, 4, 4, SRCCOPY), 0);
     EXPECT_EQ(CreatePen(1, 1, kBlack), nullptr);
+    EXPECT_EQ(DrawIcon(memory, 0, 0, nullptr), 0);
     EXPECT_EQ(CreateCompatibleBitmap(window, 0, 4), nullptr);
     EXPECT_EQ(ReleaseDC(nullptr, memory), 0);
     EXPECT_EQ(DeleteDC(window), 0);

@@ -1,0 +1,28 @@
+#include "platform/msgbox.h"
+
+#include "platform/messages.h"
+#include "platform/msgbox_loop.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QString>
+
+namespace platform {
+
+int MessageBox(WindowHandle owner, const char* text, const char* caption, unsigned flags) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return 0;
+    QMessageBox box;
+    box.setWindowTitle(QString::fromUtf8(caption ? caption : kDefaultMessageBoxCaption));
+    box.setText(QString::fromUtf8(text ? text : ""));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(flags & MB_ICONSTOP          ? QMessageBox::Critical
+                : flags & MB_ICONINFORMATION ? QMessageBox::Information
+                                             : QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setEscapeButton(QMessageBox::Ok);
+    const int answer = RunModalDialog(box, owner, (flags & MB_TASKMODAL) != 0);
+    return answer < 0 ? 0 : static_cast<int>(IDOK);
+}
+
+} // namespace platform

@@ -1,0 +1,26 @@
+// Message boxes: a text, a caption, an icon and an OK button. While a box is up the
+// program's message queue goes on being served, as in any modal loop of the platform.
+#pragma once
+
+#include "platform/window_types.h"
+
+namespace platform {
+
+enum : unsigned {
+    MB_OK = 0x0,
+    MB_ICONSTOP = 0x1,
+    MB_ICONINFORMATION = 0x2,
+    // Every window of the program takes no input while the box is up. Without it only the
+    // owner is blocked, and a box without owner blocks nothing.
+    MB_TASKMODAL = 0x100,
+};
+
+// The caption a box without one of its own shows.
+inline constexpr const char* kDefaultMessageBoxCaption = "Error";
+
+// Shows the box (text and caption in UTF-8; a null caption gives the default caption)
+// and returns when the user has closed it: IDOK (1), or 0 when it could not be shown or
+// the loop was asked to quit meanwhile (WM_QUIT is posted again for the loop outside).
+int MessageBox(WindowHandle owner, const char* text, const char* caption, unsigned flags);
+
+} // namespace platform
