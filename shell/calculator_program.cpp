@@ -1,0 +1,28 @@
+#include "shell/calculator_program.h"
+
+#include "info/banner.h"
+#include "platform/window.h"
+#include "shell/keypad_shell.h"
+#include "shell/keypad_startup.h"
+#include "shell/message_loop.h"
+#include "shell/settings.h"
+#include "shell/single_instance.h"
+
+namespace shell {
+
+int RunCalculator(int show_command) {
+    // First of all, so that a second copy shows the banner too.
+    info::RunBanner();
+    if (SwitchToRunningCopy()) {
+        return 0;
+    }
+    KeypadShell& shell = TheShell();
+    StartKeypad(shell, show_command, SettingsFilePath());
+    int exit_code = RunMessageLoop(shell);
+    if (platform::IsWindow(shell.window)) {
+        platform::DestroyWindow(shell.window); // runs the save-and-quit sequence
+    }
+    return exit_code;
+}
+
+} // namespace shell

@@ -1,0 +1,81 @@
+#include "shell/configuration_commands.h"
+
+#include "platform/key_table.h"
+#include "platform/menu.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/placement.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "shell/apply_configuration.h"
+#include "shell/keypad_shell.h"
+#include "shell/layout.h"
+
+namespace shell {
+
+using namespace platform;
+
+static unsigned Mark(bool on) {
+    return on ? MF_CHECKED : MF_UNCHECKED;
+}
+
+int PrecisionOfCommand(std::uint16_t command) {
+    if (command == resources::kMenuCurrency) {
+        return 2;
+    }
+    if (command >= resources::kMenuPrecision8 && command <= resources::kMenuPrecision15) {
+        return 8 + (command - resources::kMenuPrecision8);
+    }
+    return 0;
+}
+
+void RepaintKeypad(KeypadShell& shell) {
+    InvalidateRect(shell.window, nullptr, 1);
+    PostMessage(shell.window, WM_PAINT, 0, 0);
+}
+
+void PrecisionCommand(KeypadShell& shell, int precision) {
+    if (precision == shell.settings.precision) {
+        return;
+    }
+    CheckMenuItem(shell.menu, PrecisionMenuItem(shell.settings.precision), MF_UNCHECKED);
+    shell.settings.precision = static_cast<std::int16_t>(precision);
+    shell.extra_width = ExtraWidth(precision);
+    ApplyConfiguration(shell);
+    RepaintKeypad(shell);
+}
+
+void AlwaysOnTopCommand(KeypadShell& shell) {
+    bool on = !shell.settings.always_on_top;
+    shell.settings.always_on_top = on;
+    SetWindowPos(shell.window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE);
+    CheckMenuItem(shell.menu, resources::kMenuAlwaysOnTop, Mark(on));
+}
+
+void UserPositionsIconCommand(KeypadShell& shell) {
+    bool on = !shell.settings.user_positions_icon;
+    shell.settings.user_positions_icon = on;
+    CheckMenuItem(shell.menu, resources::kMenuUserPositionsIcon, Mark(on));
+    if (IsIconic(shell.window)) {
+        // Made an icon again at once, so the icon goes to (or leaves) its remembered place.
+        ShowWindow(shell.window, SW_SHOWNORMAL);
+        ShowWindow(shell.window, SW_SHOWMINIMIZED);
+    }
+}
+
+void ChooseKeyTable(KeypadShell& shell) {
+    shell.key_table = LoadAccelerators(shell.settings.extra_keys ? resources::kKeyTableExtraKeys
+                                                                 : resources::kKeyTableCompact);
+}
+
+void ExtraKeysCommand(KeypadShell& shell) {
+    bool on = !shell.settings.extra_keys;
+    shell.settings.extra_keys = on;
+    CheckMenuItem(shell.menu, resources::kMenuExtraKeys, Mark(on));
+    ChooseKeyTable(shell);
+    ApplyConfiguration(shell);
+    RepaintKeypad(shell);
+}
+
+} // namespace shell

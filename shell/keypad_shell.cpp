@@ -1,0 +1,10 @@
+#include "shell/keypad_shell.h"
+
+namespace shell {
+
+KeypadShell& TheShell() {
+    static KeypadShell shell;
+    return shell;
+}
+
+} // namespace shell

@@ -1,0 +1,122 @@
+#include "shell/keypad_startup.h"
+
+#include "platform/dialog.h"
+#include "platform/menu.h"
+#include "platform/messages.h"
+#include "platform/placement.h"
+#include "platform/profile.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+#include "shell/apply_configuration.h"
+#include "shell/configuration_commands.h"
+#include "shell/control_forwarding.h"
+#include "shell/keypad_fonts.h"
+#include "shell/keypad_shell.h"
+#include "shell/keypad_window_proc.h"
+#include "shell/placement.h"
+#include "shell/placement_hooks.h"
+#include "shell/settings.h"
+
+namespace shell {
+
+using namespace platform;
+
+void RegisterKeypadClass() {
+    WindowClass keypad_class;
+    keypad_class.style = 0;
+    keypad_class.proc = &KeypadWindowProc;
+    keypad_class.class_extra = 0;
+    keypad_class.window_extra = 30;
+    keypad_class.icon = LoadIcon(resources::kProgramIcon);
+    keypad_class.cursor = LoadCursor(IDC_ARROW);
+    keypad_class.background = COLOR_WINDOW + 1;
+    keypad_class.menu = resources::kKeypadMenu;
+    keypad_class.name = resources::kKeypadClass;
+    RegisterClass(&keypad_class);
+}
+
+// The settings read after the window exists: the window position defaults to the window,
+// as first made from its template, centred on the desktop.
+static void ReadSettings(KeypadShell& shell, const Profile& profile) {
+    Rect desktop;
+    GetWindowRect(GetDesktopWindow(), &desktop);
+    Rect window;
+    GetWindowRect(shell.window, &window);
+    WindowPosition centred =
+        CentredPosition(desktop.right - desktop.left, desktop.bottom - desktop.top,
+                        window.right - window.left, window.bottom - window.top);
+    ReadShellSettings(shell.settings, shell.stored, profile, centred);
+}
+
+static void LabelFunctionKeys(const KeypadShell& shell) {
+    for (int i = 0; i < programs::kKeyCount; ++i) {
+        const char* name = shell.stored.keys[i].name;
+        if (name[0] != '\0') {
+            SetDlgItemText(shell.window, resources::kFunctionKey1 + i, name);
+        }
+    }
+}
+
+static int ZOrder(const KeypadShell& shell) {
+    return shell.settings.always_on_top ? HWND_TOPMOST : HWND_NOTOPMOST;
+}
+
+static void MoveTo(const KeypadShell& shell, int left, int top) {
+    SetWindowPos(shell.window, ZOrder(shell), left, top, 0, 0, SWP_NOSIZE);
+}
+
+static unsigned Mark(bool on) {
+    return on ? MF_CHECKED : MF_UNCHECKED;
+}
+
+static bool ShowsMinimised(int show_command) {
+    return show_command == SW_SHOWMINIMIZED || show_command == SW_MINIMIZE ||
+           show_command == SW_SHOWMINNOACTIVE;
+}
+
+int StartKeypad(KeypadShell& shell, int show_command, const std::string& settings_path) {
+    RegisterKeypadClass();
+    shell.settings_path = settings_path;
+    Profile profile;
+    LoadProfile(profile, settings_path);
+    shell.settings.precision = ReadPrecisionSetting(profile);
+    shell.extra_width = ExtraWidth(shell.settings.precision);
+
+    // WM_CREATE sets up the command processor for the precision.
+    CreateDialog(resources::kKeypadDialog, nullptr, nullptr);
+    if (!shell.window) {
+        return 0;
+    }
+    ReadSettings(shell, profile);
+    shell.icon = LoadIcon(resources::kProgramIcon);
+    shell.calculator.memories.Memory1 = shell.settings.memory1;
+    shell.calculator.memories.Memory2 = shell.settings.memory2;
+    SendDlgItemMessage(shell.window, resources::kDisplayTape, CB_RESETCONTENT, 0, 0);
+    LabelFunctionKeys(shell);
+
+    MoveTo(shell, shell.settings.window_left, shell.settings.window_top);
+    shell.menu = GetMenu(shell.window);
+    CheckMenuItem(shell.menu, resources::kMenuAlwaysOnTop, Mark(shell.settings.always_on_top));
+    CheckMenuItem(shell.menu, resources::kMenuUserPositionsIcon,
+                  Mark(shell.settings.user_positions_icon));
+
+    MakeKeypadFonts(shell);
+    if (shell.settings.extra_keys) {
+        CheckMenuItem(shell.menu, resources::kMenuExtraKeys, MF_CHECKED);
+    }
+    ChooseKeyTable(shell);
+    MeasureKeypadFonts(shell);
+    InstallForwarding(shell);
+    ApplyConfiguration(shell);
+    ClampPositions(shell);
+
+    if (ShowsMinimised(show_command)) {
+        MoveTo(shell, shell.settings.icon_left, shell.settings.icon_top);
+    } else {
+        MoveTo(shell, shell.settings.window_left, shell.settings.window_top);
+    }
+    ShowWindow(shell.window, show_command);
+    return 1;
+}
+
+} // namespace shell

@@ -1,0 +1,85 @@
+#include "shell/keypad_window_proc.h"
+
+#include "core/eval_stack.h"
+#include "core/keypad.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "shell/command_dispatch.h"
+#include "shell/key_feedback_window.h"
+#include "shell/keypad_shell.h"
+#include "shell/placement_hooks.h"
+#include "shell/save_and_quit.h"
+
+namespace shell {
+
+using namespace platform;
+
+// WM_CREATE: the command processor's initial state for the precision read, the player
+// and recorder wired to the window's command path, help not used yet.
+static void CreateKeypad(KeypadShell& shell, WindowHandle window) {
+    shell.window = window;
+    shell.host.window = window;
+    shell.help_used = 0;
+    core::StartCalculator(shell.calculator, shell.host, &shell.recorder, core::TheEvalStack(),
+                          shell.settings.precision);
+    shell.player.stored = &shell.stored;
+    shell.player.recorder = &shell.recorder;
+    shell.player.host = &shell.host;
+    shell.player.handler = &ProgramStepHandler;
+    shell.player.handler_context = &shell;
+}
+
+LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
+    KeypadShell& shell = TheShell();
+    switch (message) {
+    case WM_CREATE:
+        CreateKeypad(shell, window);
+        return 0;
+    case WM_DESTROY:
+        SaveAndQuit(shell);
+        return 0;
+    case WM_KILLFOCUS:
+        FocusLossOnKeypad(shell);
+        return 0;
+    case WM_QUERYENDSESSION:
+        SaveAndQuit(shell);
+        return 1;
+    case WM_WININICHANGE:
+        InvalidateRect(window, nullptr, 1);
+        PostMessage(window, WM_PAINT, 0, 0);
+        return 0;
+    case WM_QUERYDRAGICON:
+        return reinterpret_cast<LResult>(shell.icon);
+    case WM_WINDOWPOSCHANGING:
+        PositionChangingHook(shell, lparam);
+        break;
+    case WM_NCCALCSIZE:
+        if (wparam) {
+            FrameCalculationHook(shell, lparam);
+        }
+        break;
+    case WM_KEYDOWN:
+        if (!KeyDownOnKeypad(shell, static_cast<std::uint16_t>(wparam))) {
+            return 0;
+        }
+        break;
+    case WM_KEYUP:
+        KeyUpOnKeypad(shell, static_cast<std::uint16_t>(wparam));
+        return 0;
+    case WM_CHAR:
+        CharacterOnKeypad(shell, static_cast<std::uint32_t>(wparam));
+        return 0;
+    case WM_COMMAND:
+        DispatchCommand(shell, static_cast<core::CalcCommand>(wparam), HighWord(lparam));
+        return 0;
+    case WM_INITMENU:
+        core::UpdatePasteAvailability(shell.calculator);
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+} // namespace shell

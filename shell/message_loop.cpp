@@ -1,0 +1,37 @@
+#include "shell/message_loop.h"
+
+#include "platform/dialog.h"
+#include "platform/key_table.h"
+#include "platform/message_queue.h"
+#include "shell/dialog_calls.h"
+#include "shell/keypad_shell.h"
+#include "shell/percent_key.h"
+
+namespace shell {
+
+using namespace platform;
+
+void ProcessMessage(KeypadShell& shell, const Message& message) {
+    WindowHandle dialog = ProgramKeyDialog();
+    if (dialog && IsDialogMessage(dialog, &message)) {
+        return;
+    }
+    if (message.window == shell.window) {
+        // Not consulted: a key that ran a command still needs its key-down and character
+        // dispatched for the key feedback.
+        TranslateAccelerator(shell.window, shell.key_table, &message);
+        TranslateAccelerator(shell.window, PercentKeyTable(), &message);
+    }
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+}
+
+int RunMessageLoop(KeypadShell& shell) {
+    Message message;
+    while (GetMessage(&message)) {
+        ProcessMessage(shell, message);
+    }
+    return static_cast<int>(message.wparam);
+}
+
+} // namespace shell

@@ -1,0 +1,78 @@
+#include "shell/window_host.h"
+
+#include "platform/beep.h"
+#include "platform/menu.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+
+#include <string>
+
+namespace shell {
+
+using namespace platform;
+
+static LResult Tape(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
+    return SendDlgItemMessage(window, resources::kDisplayTape, message, wparam, lparam);
+}
+
+void WindowHost::TapeDelete(int index) {
+    Tape(window, CB_DELETESTRING, static_cast<WParam>(index), 0);
+}
+
+void WindowHost::TapeInsert(int index, std::string_view text) {
+    std::string terminated(text);
+    Tape(window, CB_INSERTSTRING, static_cast<WParam>(index),
+         reinterpret_cast<LParam>(terminated.c_str()));
+}
+
+void WindowHost::TapeSelect(int index) {
+    Tape(window, CB_SETCURSEL, static_cast<WParam>(index), 0);
+}
+
+int WindowHost::TapeSelection() {
+    LResult selected = Tape(window, CB_GETCURSEL, 0, 0);
+    return selected == CB_ERR ? -1 : static_cast<int>(selected);
+}
+
+std::string WindowHost::TapeItemText(int index) {
+    LResult length = Tape(window, CB_GETLBTEXTLEN, static_cast<WParam>(index), 0);
+    if (length == CB_ERR || length <= 0) {
+        return {};
+    }
+    std::string text(static_cast<std::size_t>(length) + 1, '\0');
+    TextBuffer buffer{text.data(), text.size()};
+    LResult copied =
+        Tape(window, CB_GETLBTEXT, static_cast<WParam>(index), reinterpret_cast<LParam>(&buffer));
+    text.resize(copied == CB_ERR ? 0 : static_cast<std::size_t>(copied));
+    return text;
+}
+
+int WindowHost::TapeIsDropped() {
+    return Tape(window, CB_GETDROPPEDSTATE, 0, 0) ? 1 : 0;
+}
+
+void WindowHost::TapeCloseDropDown() {
+    Tape(window, CB_SHOWDROPDOWN, 0, 0);
+}
+
+void WindowHost::SetButtonCaption(int button, std::string_view caption) {
+    std::string terminated(caption);
+    SetDlgItemText(window, button, terminated.c_str());
+}
+
+void WindowHost::EnableMenuItem(int item, int enabled) {
+    platform::EnableMenuItem(GetMenu(window), static_cast<std::uint16_t>(item),
+                             enabled ? MF_ENABLED : MF_GRAYED);
+}
+
+void WindowHost::Beep() {
+    MessageBeep(0);
+}
+
+void WindowHost::PostQuit() {
+    PostQuitMessage(0);
+}
+
+} // namespace shell

@@ -1,0 +1,32 @@
+// The calculation core's surroundings on the real keypad window: the display tape is
+// drop-down list 5026, the captions are those of buttons 11 and 12, the menu is the
+// window's menu bar, and the clipboard, beep and message boxes are the desktop's.
+#pragma once
+
+#include "core/host.h"
+#include "platform/window_types.h"
+
+namespace shell {
+
+class WindowHost final : public core::Host {
+  public:
+    platform::WindowHandle window = nullptr; // the keypad window
+
+    void TapeDelete(int index) override;
+    void TapeInsert(int index, std::string_view text) override;
+    void TapeSelect(int index) override;
+    int TapeSelection() override;
+    std::string TapeItemText(int index) override;
+    int TapeIsDropped() override;
+    void TapeCloseDropDown() override;
+    void SetButtonCaption(int button, std::string_view caption) override;
+    void EnableMenuItem(int item, int enabled) override;
+    void Beep() override;
+    void PostQuit() override;
+    int ClipboardHasText() override;
+    int ClipboardGetText(std::size_t max_chars, std::string& text) override;
+    int ClipboardSetText(std::string_view text) override;
+    void ShowMessageBox(const core::MessageBoxRequest& request) override;
+};
+
+} // namespace shell

@@ -1,0 +1,58 @@
+// The host's clipboard: the desktop's, as CF_TEXT in a global block handed over to it.
+#include "shell/window_host.h"
+
+#include "platform/clipboard.h"
+
+#include <cstring>
+
+namespace shell {
+
+using namespace platform;
+
+int WindowHost::ClipboardHasText() {
+    return IsClipboardFormatAvailable(CF_TEXT) ? 1 : 0;
+}
+
+int WindowHost::ClipboardGetText(std::size_t max_chars, std::string& text) {
+    if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(window)) {
+        return 0;
+    }
+    int read = 0;
+    GlobalHandle block = GetClipboardData(CF_TEXT);
+    if (const char* bytes = GlobalLock(block)) {
+        std::size_t size = GlobalSize(block);
+        std::size_t length = 0;
+        while (length < max_chars && length < size && bytes[length] != '\0') {
+            ++length;
+        }
+        text.assign(bytes, length);
+        GlobalUnlock(block);
+        read = 1;
+    }
+    CloseClipboard();
+    return read;
+}
+
+int WindowHost::ClipboardSetText(std::string_view text) {
+    GlobalHandle block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
+    char* bytes = GlobalLock(block);
+    if (!bytes) {
+        GlobalFree(block);
+        return 0;
+    }
+    std::memcpy(bytes, text.data(), text.size());
+    GlobalUnlock(block);
+    if (!OpenClipboard(window)) {
+        GlobalFree(block);
+        return 0;
+    }
+    EmptyClipboard();
+    int handed = SetClipboardData(CF_TEXT, block) != nullptr;
+    if (!handed) {
+        GlobalFree(block);
+    }
+    CloseClipboard();
+    return handed;
+}
+
+} // namespace shell
