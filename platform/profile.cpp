@@ -167,6 +167,11 @@ std::string ProfileText(const Profile& profile) {
     }
     const CSimpleIniA& ini = profile.store->ini;
     ini.Save(text, ini.IsUnicode());
+    // A nameless section without keys leaves blank lines at the top; a comment after them
+    // would pass from the first section to the file at the next save.
+    std::size_t top = ini.IsUnicode() ? 3 : 0;
+    std::size_t first = text.find_first_not_of('\n', top);
+    text.erase(top, (first == std::string::npos ? text.size() : first) - top);
     const std::string& header = profile.store->end_header;
     if (header.empty()) {
         return text;

@@ -82,7 +82,7 @@ static std::string_view LeadingDecimalNumber(std::string_view text) {
         }
     }
     if (digits == 0) {
-        return std::string_view();
+        return text.substr(start, 0);
     }
     std::size_t end = at;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
