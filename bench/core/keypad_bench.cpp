@@ -56,6 +56,8 @@ std::vector<core::CalcCommand> RealisticStream(std::size_t length) {
     return stream;
 }
 
+constexpr std::size_t kTapeRunCommands = 100'000;
+
 struct Bench {
     tools::MemoryHost host;
     core::Calculator calc;
@@ -89,25 +91,23 @@ void BM_RealisticKeyStream(benchmark::State& state) {
 }
 BENCHMARK(BM_RealisticKeyStream);
 
-// Each round starts from a tape of the given size and runs 10,000 commands, which add about
-// a thousand items: the tape stays within a factor of two of its starting size.
+// 100,000 commands on a tape that starts with the given number of items; they add about
+// 10,000 more. The tape is built before the timing starts.
 void BM_CommandCostByTapeSize(benchmark::State& state) {
-    constexpr std::size_t kRound = 10'000;
-    const std::vector<core::CalcCommand> stream = RealisticStream(kRound);
+    const std::vector<core::CalcCommand> stream = RealisticStream(kTapeRunCommands);
+    std::unique_ptr<Bench> bench = StartBench(static_cast<int>(state.range(0)));
+    std::size_t at = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        std::unique_ptr<Bench> bench = StartBench(static_cast<int>(state.range(0)));
-        state.ResumeTiming();
-        for (core::CalcCommand command : stream) {
-            core::ExecuteKeypadCommand(bench->calc, command, 0);
-        }
-        state.PauseTiming();
-        bench.reset();
-        state.ResumeTiming();
+        core::ExecuteKeypadCommand(bench->calc, stream[at++ % stream.size()], 0);
     }
-    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * kRound));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
+    state.counters["tape_items_at_end"] = bench->host.TapeSize();
 }
-BENCHMARK(BM_CommandCostByTapeSize)->Arg(1'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommandCostByTapeSize)
+    ->Arg(1'000)
+    ->Arg(1'000'000)
+    ->Iterations(kTapeRunCommands)
+    ->Repetitions(5);
 
 } // namespace
 
