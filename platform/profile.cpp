@@ -18,8 +18,10 @@ namespace platform {
 // in the file, whose header a save leaves out: new sections then follow the comment, as
 // they follow the end of the file.
 struct ProfileStore {
-    CSimpleIniA ini{false, true, false}; // bytes, duplicate keys kept (the first is read)
-    std::string end_header;              // "[name]" of that section; empty when there is none
+    // CSimpleIniA matches names without regard to case (CSimpleIniCaseA would match case);
+    // bytes are kept as they are, and of duplicate keys the first is read.
+    CSimpleIniA ini{false, true, false};
+    std::string end_header; // "[name]" of that section; empty when there is none
 };
 
 static std::string UnusedSectionName(const std::string& text) {

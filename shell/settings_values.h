@@ -15,7 +15,8 @@ bool ReadShortYesNo(const platform::Profile& profile, const char* section, const
 bool ReadWordYesNo(const platform::Profile& profile, const char* section, const char* key);
 // The first 3 characters as an integer (blanks and tabs, a sign, digits); 8 unless 8 to 24.
 std::int16_t ReadFontSize(const platform::Profile& profile, const char* section, const char* key);
-// At most 29 characters, the longest leading decimal number; 0 when there is none.
+// At most 29 characters, the longest leading decimal number (sign, digits, point,
+// exponent; no words and no hexadecimal forms); 0 when there is none.
 double ReadMemory(const platform::Profile& profile, const char* section, const char* key);
 // The integer reader, then 2 and 8 to 15 stand and anything else gives 8.
 std::int16_t ReadPrecision(const platform::Profile& profile, const char* section, const char* key);
