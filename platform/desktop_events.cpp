@@ -27,7 +27,7 @@ class DesktopWatcher : public QObject {
         // A combo box's list holds the focus for its box: the box keeps it.
         if (now && InPopup(now))
             return;
-        WindowHandle to = WindowOf(now);
+        WindowHandle to = FocusWindowOf(now);
         WindowHandle from = IsWindow(focus_) ? focus_ : nullptr;
         if (to == from)
             return;

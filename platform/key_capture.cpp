@@ -28,7 +28,7 @@ class KeyCatcher : public QObject {
         if (DeliveringKey() || QApplication::activePopupWidget())
             return false;
         auto* widget = qobject_cast<QWidget*>(receiver);
-        WindowHandle window = widget ? WindowOf(widget) : nullptr;
+        WindowHandle window = widget ? FocusWindowOf(widget) : nullptr;
         if (!window)
             return false;
         if (type == QEvent::ShortcutOverride) {
@@ -64,6 +64,15 @@ class KeyCatcher : public QObject {
             return; // auto-repeat gives more key-downs, never key-ups between them
         std::uint16_t virtual_key = PressedKey(key, press || key.isAutoRepeat());
         std::uint32_t flags = KeyModifiersOf(key.modifiers());
+        // A modifier key is down with its own key-down and up with its key-up.
+        std::uint32_t own = 0;
+        if (virtual_key == VK_SHIFT)
+            own = KEY_SHIFT;
+        else if (virtual_key == VK_CONTROL)
+            own = KEY_CTRL;
+        else if (virtual_key == VK_ALT)
+            own = KEY_ALT;
+        flags = press ? flags | own : flags & ~own;
         if (key.isAutoRepeat())
             flags |= KEY_REPEAT;
         std::uint32_t character = press ? CharacterOf(key, virtual_key) : 0;

@@ -24,5 +24,8 @@ QWidget* ClientWidgetOf(WindowHandle window);
 // The window that a widget shows, or that the nearest of its ancestors shows (across
 // popups, such as a combo box's list); null when it belongs to no window of ours.
 WindowHandle WindowOf(const QWidget* widget);
+// The window that has the focus when the widget has it: as WindowOf, except that a combo
+// box with an edit field gives its edit field.
+WindowHandle FocusWindowOf(const QWidget* widget);
 
 } // namespace platform

@@ -186,7 +186,7 @@ WindowHandle SetFocus(WindowHandle window) {
 }
 
 WindowHandle GetFocus() {
-    return WindowOf(QApplication::focusWidget());
+    return FocusWindowOf(QApplication::focusWidget());
 }
 
 } // namespace platform

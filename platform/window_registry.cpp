@@ -284,4 +284,11 @@ WindowHandle WindowOf(const QWidget* widget) {
     return nullptr;
 }
 
+WindowHandle FocusWindowOf(const QWidget* widget) {
+    Window* window = WindowOf(widget);
+    if (window && window->kind == ClassKind::ComboBox && window->first_child)
+        return window->first_child;
+    return window;
+}
+
 } // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QTest>
 #include <QWidget>
@@ -118,5 +119,28 @@ class WindowTest : public testing::Test {
   private:
     std::vector<WindowHandle> made_;
 };
+
+} // namespace platform_test
+
+namespace platform_test {
+
+// The keypad window of template 501 with a recording procedure in place of the shell's.
+inline WindowHandle MakeKeypad() {
+    static const bool registered = [] {
+        WindowClass window_class;
+        window_class.proc = RecordingProc;
+        window_class.menu = 507;
+        window_class.icon = LoadIcon(502);
+        window_class.name = "Quorvane";
+        return RegisterClass(&window_class) == 1;
+    }();
+    (void)registered;
+    return CreateDialog(501, nullptr, nullptr);
+}
+
+// The focused control's identifier (0 for none).
+inline int FocusedId() {
+    return GetDlgCtrlID(GetFocus());
+}
 
 } // namespace platform_test
