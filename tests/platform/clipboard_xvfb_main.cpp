@@ -15,7 +15,9 @@
 
 namespace {
 
-pid_t StartXvfb(std::string& display) {
+// Starts Xvfb on the display number and waits until it serves it: the server writes the
+// number once it listens, and exits without a word when the number is taken.
+pid_t LaunchXvfb(int number) {
     int ready[2];
     if (pipe(ready) != 0)
         return -1;
@@ -23,19 +25,45 @@ pid_t StartXvfb(std::string& display) {
     if (server == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM); // never outlives a suite that crashed
         close(ready[0]);
+        const std::string display = ":" + std::to_string(number);
         const std::string fd = std::to_string(ready[1]);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0",
-               "640x480x24", static_cast<char*>(nullptr));
+        execlp("Xvfb", "Xvfb", display.c_str(), "-displayfd", fd.c_str(), "-noreset", "-nolisten",
+               "tcp", "-screen", "0", "640x480x24", static_cast<char*>(nullptr));
         _exit(127);
     }
     close(ready[1]);
-    char number[16] = {};
-    const ssize_t got = read(ready[0], number, sizeof number - 1);
+    // The number comes with its newline, maybe in two writes: the pipe stays open until
+    // both are read, or the server dies of the broken pipe.
+    char written[16] = {};
+    std::size_t got = 0;
+    while (got < sizeof written - 1 && (got == 0 || written[got - 1] != '\n')) {
+        const ssize_t part = read(ready[0], written + got, sizeof written - 1 - got);
+        if (part <= 0)
+            break;
+        got += static_cast<std::size_t>(part);
+    }
     close(ready[0]);
-    if (server < 0 || got <= 0)
+    if (server < 0)
         return -1;
-    display = ":" + std::to_string(std::atoi(number));
+    if (got == 0 || std::atoi(written) != number) {
+        kill(server, SIGTERM);
+        waitpid(server, nullptr, 0);
+        return -1;
+    }
     return server;
+}
+
+// Suites run side by side: each tries display numbers from one of its own.
+pid_t StartXvfb(std::string& display) {
+    const int first = 100 + static_cast<int>(getpid() % 20000);
+    for (int number = first; number < first + 20; ++number) {
+        const pid_t server = LaunchXvfb(number);
+        if (server > 0) {
+            display = ":" + std::to_string(number);
+            return server;
+        }
+    }
+    return -1;
 }
 
 } // namespace
