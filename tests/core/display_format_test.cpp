@@ -49,12 +49,12 @@ class FormatTest : public ::testing::Test {
     core::EvalStack stack;
 };
 
-TEST_F(FormatTest, TheLocaleOfTheEnvironmentIsInForce) {
-    const char* all = std::getenv("LC_ALL");
-    if (all != nullptr && std::strncmp(all, "de_DE", 5) == 0) {
-        EXPECT_STREQ(std::localeconv()->decimal_point, ",");
-    }
+#ifdef QUORVANE_EXPECT_COMMA_DECIMAL
+// The comma-decimal registration must really run under such a locale, or it shows nothing.
+TEST_F(FormatTest, TheProcessLocaleWritesACommaDecimal) {
+    EXPECT_STREQ(std::localeconv()->decimal_point, ",");
 }
+#endif
 
 struct FormatCase {
     int precision;
