@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/commands.h"
+#include "core/eval_stack.h"
 #include "core/keypad.h"
 #include "tests/core/calculator_fixture.h"
 
@@ -150,6 +151,24 @@ TEST_F(KeypadTest, PointStartingANumberKeepsThePreviousValueShown) {
     EXPECT_EQ(Shown(), (std::vector<std::string>{"7."}));
     Keys("5 =");
     EXPECT_EQ(Shown()[0], "7.5");
+}
+
+TEST_F(KeypadTest, ChangeSignAtTheStackLimitLeavesTheValueAlone) {
+    // 7168 operands fill the block to its last size; the top one is 7.
+    for (int i = 0; i < 7167; ++i) {
+        ASSERT_EQ(core::PushValue(stack, 1), 1);
+        ASSERT_EQ(core::PushOperator(stack, '+'), 1);
+    }
+    ASSERT_EQ(core::PushValue(stack, 7), 1);
+    Keys("+/-"); // the "*" fits, the -1 cannot: the "*" is taken back, nothing is squared
+    ASSERT_EQ(host.messages.size(), 1u);
+    EXPECT_EQ(host.messages[0].text, "Unable to continue\n");
+    EXPECT_EQ(stack.Top, 64511);
+    EXPECT_EQ(core::TopIsValue(stack), 1);
+    EXPECT_EQ(core::CurrentValue(stack), 7);
+    EXPECT_EQ(host.TapeSize(), 1);
+    Keys("=");
+    EXPECT_EQ(Shown()[0], "7174.");
 }
 
 TEST_F(KeypadTest, OffPostsQuitAndOtherIdentifiersAreNoKeypadCommands) {
