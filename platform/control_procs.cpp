@@ -51,6 +51,25 @@ LResult EditCommand(QLineEdit* edit, unsigned message) {
 }
 
 // 1 if the window is the combo box or its edit field.
+// Inserting and deleting entries keep the selected entry, as the list's own index would;
+// deleting the selected one leaves none selected (Qt would pick another, or the first
+// entry of an empty list). The edit field keeps its text.
+void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text) {
+    int selected = combo->currentIndex();
+    QString edit_text = combo->currentText();
+    combo->Quietly([&] {
+        if (insert)
+            combo->insertItem(at, text);
+        else
+            combo->removeItem(at);
+        if (selected >= 0 && selected >= at)
+            selected = insert ? selected + 1 : (selected == at ? -1 : selected - 1);
+        combo->setCurrentIndex(selected);
+        if (combo->isEditable() && selected < 0)
+            combo->setEditText(edit_text);
+    });
+}
+
 bool WithinCombo(WindowHandle window, const Window* combo) {
     return IsWindow(window) && (window == combo || window->parent == combo);
 }
@@ -108,19 +127,19 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
     auto index = static_cast<int>(static_cast<LParam>(wparam));
     switch (message) {
     case CB_ADDSTRING:
-        combo->Quietly([&] { combo->addItem(TextOf(lparam)); });
+        ChangeEntries(combo, combo->count(), true, TextOf(lparam));
         return combo->count() - 1;
     case CB_INSERTSTRING:
         if (index < 0)
             index = combo->count();
         if (index > combo->count())
             return CB_ERR;
-        combo->Quietly([&] { combo->insertItem(index, TextOf(lparam)); });
+        ChangeEntries(combo, index, true, TextOf(lparam));
         return index;
     case CB_DELETESTRING:
         if (index < 0 || index >= combo->count())
             return CB_ERR;
-        combo->Quietly([&] { combo->removeItem(index); });
+        ChangeEntries(combo, index, false, QString());
         return combo->count();
     case CB_RESETCONTENT:
         combo->Quietly([&] {

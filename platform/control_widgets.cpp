@@ -37,14 +37,23 @@ int FrameWidget::MenuBarHeight() const {
 }
 
 void FrameWidget::SetClientSize(QSize size) {
-    setFixedSize(size.width(), size.height() + MenuBarHeight());
+    SetFrameSize(QSize(size.width(), size.height() + MenuBarHeight()));
 }
 
-void FrameWidget::resizeEvent(QResizeEvent* event) {
+void FrameWidget::SetFrameSize(QSize size) {
+    setFixedSize(size);
+    LayOut();
+}
+
+void FrameWidget::LayOut() {
     int bar = MenuBarHeight();
     if (menu_bar_)
         menu_bar_->setGeometry(0, 0, width(), bar);
-    client_->setGeometry(0, bar, width(), height() - bar);
+    client_->setGeometry(0, bar, width(), std::max(0, height() - bar));
+}
+
+void FrameWidget::resizeEvent(QResizeEvent* event) {
+    LayOut();
     QWidget::resizeEvent(event);
 }
 

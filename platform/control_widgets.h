@@ -27,6 +27,9 @@ class FrameWidget : public QWidget {
     // Gives the client area the size, the frame the size with its menu bar; fixed, as
     // no window of ours has a sizing border.
     void SetClientSize(QSize size);
+    // Gives the frame its size (menu bar and client area) and lays them out at once, shown
+    // or not.
+    void SetFrameSize(QSize size);
     int MenuBarHeight() const;
 
   protected:
@@ -36,6 +39,7 @@ class FrameWidget : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    void LayOut();
     QWidget* client_;
     QMenuBar* menu_bar_ = nullptr;
 };

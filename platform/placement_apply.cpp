@@ -21,6 +21,14 @@ QMargins& MeasuredFrame() {
     return measured;
 }
 
+void SetFrameSize(QWidget* widget, int width, int height) {
+    QSize size(std::max(0, width), std::max(0, height));
+    if (auto* frame = dynamic_cast<FrameWidget*>(widget))
+        frame->SetFrameSize(size);
+    else
+        widget->setFixedSize(size);
+}
+
 } // namespace
 
 Rect MakeRect(int left, int top, int width, int height) {
@@ -100,8 +108,8 @@ void ApplyRect(Window* window, Rect rect, unsigned flags) {
         bool resized = !(flags & SWP_NOSIZE) && Width(rect) != 36;
         if (resized) {
             QMargins frame = FrameMargins(widget);
-            widget->setFixedSize(std::max(0, Width(rect) - frame.left() - frame.right()),
-                                 std::max(0, Height(rect) - frame.top() - frame.bottom()));
+            SetFrameSize(widget, Width(rect) - frame.left() - frame.right(),
+                         Height(rect) - frame.top() - frame.bottom());
         }
         return;
     }
@@ -116,8 +124,8 @@ void ApplyRect(Window* window, Rect rect, unsigned flags) {
     }
     QMargins frame = FrameMargins(widget);
     widget->move(rect.left, rect.top);
-    widget->setFixedSize(std::max(0, Width(rect) - frame.left() - frame.right()),
-                         std::max(0, Height(rect) - frame.top() - frame.bottom()));
+    SetFrameSize(widget, Width(rect) - frame.left() - frame.right(),
+                 Height(rect) - frame.top() - frame.bottom());
 }
 
 void ApplyZOrder(Window* window, int insert_after) {

@@ -1,0 +1,150 @@
+// The drop-down lists and the edit fields: what the program asks of them, and the
+// notifications the user's actions send to the parent.
+#include "window_fixture.h"
+
+#include <QAbstractItemView>
+#include <QClipboard>
+#include <QComboBox>
+#include <QLineEdit>
+
+namespace platform_test {
+namespace {
+
+class ControlTest : public WindowTest {
+  protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        dialog_ = Keep(CreateDialog(5039, nullptr, RecordingDialogProc));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(dialog_)));
+        list_ = GetDlgItem(dialog_, 5041);
+        field_ = GetDlgItem(dialog_, 5016);
+        for (const char* name : {"Fn1", "Fn2", "Fn3"})
+            SendMessage(list_, CB_ADDSTRING, 0, reinterpret_cast<LParam>(name));
+        Log().clear();
+    }
+    // The notifications of the control to the dialog, in order.
+    std::vector<std::uint16_t> Notifications(int id) {
+        std::vector<std::uint16_t> codes;
+        for (const Seen& seen : SeenOf(WM_COMMAND, dialog_))
+            if (static_cast<int>(seen.wparam) == id)
+                codes.push_back(HighWord(static_cast<std::uintptr_t>(seen.lparam)));
+        return codes;
+    }
+    void Type(WindowHandle window, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(key), modifiers);
+        RunQueue(dialog_);
+        (void)window;
+    }
+    WindowHandle dialog_ = nullptr;
+    WindowHandle list_ = nullptr;
+    WindowHandle field_ = nullptr;
+};
+
+TEST_F(ControlTest, ListReportsTheUsersSelectionNotTheProgramsAndItsFocusLoss) {
+    EXPECT_EQ(SendMessage(list_, CB_SETCURSEL, 0, 0), 0);
+    EXPECT_TRUE(Notifications(5041).empty()); // the program's own change
+    SetFocus(GetDlgItem(list_, COMBO_EDIT_ID));
+    RunQueue(dialog_);
+    Type(list_, Qt::Key_Down);
+    EXPECT_EQ(SendMessage(list_, CB_GETCURSEL, 0, 0), 1);
+    Type(list_, Qt::Key_Tab); // the focus leaves the list for End Programming
+    EXPECT_EQ(FocusedId(), 1);
+    std::vector<std::uint16_t> codes = Notifications(5041);
+    std::vector<std::uint16_t> wanted{CBN_SETFOCUS, CBN_SELCHANGE, CBN_KILLFOCUS};
+    EXPECT_EQ(codes, wanted);
+}
+
+TEST_F(ControlTest, ListItemsByIndexWithBoundedReads) {
+    EXPECT_EQ(SendMessage(list_, CB_INSERTSTRING, 0, reinterpret_cast<LParam>("first")), 0);
+    EXPECT_EQ(SendMessage(list_, CB_GETCOUNT, 0, 0), 4);
+    char small[4];
+    TextBuffer buffer{small, sizeof small};
+    EXPECT_EQ(SendMessage(list_, CB_GETLBTEXT, 0, reinterpret_cast<LParam>(&buffer)), 3);
+    EXPECT_STREQ(small, "fir");
+    EXPECT_EQ(SendMessage(list_, CB_GETLBTEXTLEN, 0, 0), 5);
+    EXPECT_EQ(SendMessage(list_, CB_GETLBTEXT, 9, reinterpret_cast<LParam>(&buffer)), CB_ERR);
+    EXPECT_EQ(SendMessage(list_, CB_DELETESTRING, 0, 0), 3);
+    EXPECT_EQ(SendMessage(list_, CB_GETCURSEL, 0, 0), CB_ERR);
+    SendMessage(list_, CB_SHOWDROPDOWN, 1, 0);
+    EXPECT_EQ(SendMessage(list_, CB_GETDROPPEDSTATE, 0, 0), 1);
+    SendMessage(list_, CB_SHOWDROPDOWN, 0, 0);
+    EXPECT_EQ(SendMessage(list_, CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_EQ(Notifications(5041), (std::vector<std::uint16_t>{CBN_DROPDOWN, CBN_CLOSEUP}));
+    SendMessage(list_, CB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(SendMessage(list_, CB_GETCOUNT, 0, 0), 0);
+}
+
+TEST_F(ControlTest, NameFieldKeepsItsLimitAndSelection) {
+    WindowHandle name = GetDlgItem(list_, COMBO_EDIT_ID);
+    ASSERT_NE(name, nullptr);
+    SendMessage(list_, CB_LIMITTEXT, 5, 0);
+    SetFocus(name);
+    RunQueue(dialog_);
+    QTest::keyClicks(QApplication::focusWidget(), "Sevenchars");
+    RunQueue(dialog_);
+    char text[32];
+    EXPECT_EQ(SendMessage(list_, WM_GETTEXT, sizeof text, reinterpret_cast<LParam>(text)), 5);
+    EXPECT_STREQ(text, "Seven");
+    EXPECT_EQ(SendMessage(list_, CB_GETEDITSEL, 0, 0), 5 | (5 << 16));
+    SendMessage(list_, CB_SETEDITSEL, 0, 1 | (3 << 16));
+    EXPECT_EQ(SendMessage(list_, CB_GETEDITSEL, 0, 0), 1 | (3 << 16));
+    EXPECT_FALSE(Notifications(5041).empty());
+    EXPECT_EQ(Notifications(5041).back(), CBN_EDITCHANGE);
+}
+
+TEST_F(ControlTest, ProgramFieldEditsThroughTheClipboardAndReportsFocusLoss) {
+    EnableWindow(field_, 1);
+    SendMessage(field_, EM_LIMITTEXT, 5, 0);
+    SetFocus(field_);
+    RunQueue(dialog_);
+    QTest::keyClicks(QApplication::focusWidget(), "12+3");
+    RunQueue(dialog_);
+    SendMessage(field_, EM_SETSEL, 0, 2);
+    EXPECT_EQ(SendMessage(field_, EM_GETSEL, 0, 0), 0 | (2 << 16));
+    SendMessage(field_, WM_CUT, 0, 0);
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("12"));
+    SendMessage(field_, EM_SETSEL, 2, -1);
+    SendMessage(field_, WM_PASTE, 0, 0);
+    SendMessage(field_, WM_PASTE, 0, 0); // beyond the limit of 5: only what fits
+    char text[32];
+    SendMessage(field_, WM_GETTEXT, sizeof text, reinterpret_cast<LParam>(text));
+    EXPECT_STREQ(text, "+3121");
+    Type(field_, Qt::Key_Tab); // round to End Programming
+    std::vector<std::uint16_t> codes = Notifications(5016);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(codes.back(), EN_KILLFOCUS);
+}
+
+TEST_F(ControlTest, ReadOnlyUpperCaseFieldOfTheInstaller) {
+    WindowClass install_class;
+    install_class.proc = RecordingProc;
+    install_class.name = "Install";
+    RegisterClass(&install_class);
+    WindowHandle installer = Keep(CreateDialog(101, nullptr, nullptr));
+    ASSERT_NE(installer, nullptr);
+    WindowHandle directory = GetDlgItem(installer, 1001);
+    SetDlgItemText(installer, 1001, "c:\\quorvane");
+    char text[32];
+    SendMessage(directory, WM_GETTEXT, sizeof text, reinterpret_cast<LParam>(text));
+    EXPECT_STREQ(text, "C:\\QUORVANE");
+    auto* edit = static_cast<QLineEdit*>(WidgetOf(directory));
+    EXPECT_TRUE(edit->isReadOnly());
+    // The drive box is a combo box with its own edit field, apart from the field 1001.
+    EXPECT_NE(GetDlgItem(GetDlgItem(installer, 1000), COMBO_EDIT_ID), directory);
+    // The font the template gave the window is the program's to release.
+    EXPECT_NE(SendMessage(installer, WM_GETFONT, 0, 0), 0);
+}
+
+TEST_F(ControlTest, PushedLookWithoutAClick) {
+    WindowHandle button = GetDlgItem(dialog_, 2);
+    EXPECT_EQ(SendMessage(button, BM_SETSTATE, 1, 0), 0);
+    EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0), 1);
+    SendMessage(button, BM_SETSTATE, 0, 0);
+    EXPECT_EQ(SendMessage(button, BM_GETSTATE, 0, 0), 0);
+    EXPECT_TRUE(Notifications(2).empty());
+    QTest::mouseClick(WidgetOf(button), Qt::LeftButton);
+    EXPECT_EQ(Notifications(2), (std::vector<std::uint16_t>{BN_CLICKED}));
+}
+
+} // namespace
+} // namespace platform_test
