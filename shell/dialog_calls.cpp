@@ -1,13 +1,18 @@
-// The Program-a-Key dialog and the About box are not built yet: until they are, the
-// "&Program" and "&About Quorvane..." commands do nothing and no dialog ever exists.
+// The About box is not built yet: until it is, "&About Quorvane..." does nothing.
 #include "shell/dialog_calls.h"
+
+#include "programs/program_dialog.h"
+#include "shell/keypad_shell.h"
 
 namespace shell {
 
-void ProgramCommand(KeypadShell&) {}
+void ProgramCommand(KeypadShell& shell) {
+    programs::OpenProgramDialog(shell.window, shell.stored, shell.recorder,
+                                shell.settings.extra_keys ? 1 : 0);
+}
 
 platform::WindowHandle ProgramKeyDialog() {
-    return nullptr;
+    return programs::ProgramDialogWindow();
 }
 
 void AboutCommand(KeypadShell&) {}
