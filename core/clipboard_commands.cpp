@@ -1,5 +1,6 @@
 // Copy and paste of the current value as clipboard text.
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "core/eval_stack.h"
@@ -57,6 +58,13 @@ void RecordPastedValue(Calculator& calc, double value) {
     std::size_t shown = FormatValue(calc.format, *calc.stack, value).length;
     if (shown + calc.recorder->CommittedLength() > kMaxProgram) {
         return;
+    }
+    if (std::fabs(value) < 1.0) {
+        // The keypad counts the leading "0" of such a number as one of its digits, so the
+        // text may carry one figure fewer than the caption, or playback would refuse the last.
+        char fixed_format[16];
+        std::snprintf(fixed_format, sizeof fixed_format, "%%.%df", calc.keypad.DigitLimit - 1);
+        caption = FormatDoubleText(fixed_format, value);
     }
     calc.recorder->Append(PastedValueProgramText(caption), 1);
 }

@@ -173,6 +173,9 @@ double ParseDouble(std::string_view text) {
     char small[128];
     std::string large;
     const char* terminated = small;
+    if (text.empty()) {
+        return 0.0;
+    }
     if (text.size() < sizeof small) {
         std::memcpy(small, text.data(), text.size());
         small[text.size()] = '\0';

@@ -60,7 +60,9 @@ int main(int argc, char** argv) {
         }
         tools::RunStep(*session, step);
     }
-    std::cout << tools::KeysReport(*session).dump() << '\n';
+    std::cout << tools::KeysReport(*session).dump(-1, ' ', false,
+                                                  nlohmann::json::error_handler_t::replace)
+              << '\n';
     if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save)) {
         std::fprintf(stderr, "quorvane-keys: the settings could not be saved to %s\n",
                      options.save->c_str());

@@ -171,6 +171,31 @@ TEST_F(RecordingTest, APastedValueRecordsATextThatReplaysAsTheSameValue) {
     }
 }
 
+// A value below 1 that uses every figure of the caption cannot be typed whole: the leading
+// "0" takes one of the keypad's digits. It is recorded as the nearest value the keypad
+// takes, so playback enters it without a refused digit.
+TEST_F(RecordingTest, APastedValueBelowOneRecordsNoMoreDigitsThanTheKeypadTakes) {
+    const PasteCase cases[] = {
+        {"0.12345678", "2 + 0.1234568"},
+        {"-0.0012345678", "2 + 0.0012346<+/->"},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(c.clipboard);
+        session = std::make_unique<tools::KeysSession>();
+        SetUp();
+        Record(1);
+        Press(std::string("2+{CLIP ") + c.clipboard + "}{PASTE}");
+        EndRecording(session->recorder, session->stored, kKeyCount);
+        EXPECT_STREQ(session->stored.keys[0].program, c.program);
+
+        long long beeps_before = session->host.beeps;
+        Press("<CLR><Fn1>=");
+        EXPECT_EQ(session->host.beeps, beeps_before);
+        EXPECT_EQ(Current(), 2 + core::ParseDouble(std::string(c.program).substr(4)) *
+                                     (c.clipboard[0] == '-' ? -1 : 1));
+    }
+}
+
 TEST_F(RecordingTest, APastedValueWithAnExponentIsRefusedWithItsMessage) {
     Record(1);
     Press("{CLIP 1e20}{PASTE}");
