@@ -175,6 +175,9 @@ int EndDialog(WindowHandle dialog, int result) {
     dialog->dialog_ended = true;
     if (dialog->widget)
         dialog->widget->hide();
+    // The modal loop may be waiting in GetMessage (a click ended it between messages): a
+    // message of no window wakes it, and DispatchMessage drops it.
+    PostMessage(nullptr, 0, 0, 0);
     return 1;
 }
 

@@ -1,0 +1,15 @@
+// The About box suite runs in one application, on the offscreen platform.
+#include "platform/application.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::StartApplication(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    int result = RUN_ALL_TESTS();
+    platform::StopApplication();
+    return result;
+}
