@@ -14,6 +14,10 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/help.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_on_help.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/instance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/instance_protocol.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/instance_remote.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/instance_server.cpp
   ${CMAKE_CURRENT_LIST_DIR}/msgbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/msgbox_loop.cpp)
 target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets Qt6::Network)

@@ -1,0 +1,135 @@
+#include "platform/instance_protocol.h"
+
+#include <QByteArrayList>
+#include <QDir>
+#include <QLocalSocket>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+
+namespace {
+
+struct OperationName {
+    RemoteOperation operation;
+    const char* name;
+    std::size_t numbers;
+};
+constexpr OperationName kOperations[] = {
+    {RemoteOperation::Find, "FIND", 0},
+    {RemoteOperation::SetWindowPos, "SETWINDOWPOS", 6},
+    {RemoteOperation::IsIconic, "ISICONIC", 0},
+    {RemoteOperation::ShowWindow, "SHOWWINDOW", 1},
+};
+
+int IsPlainText(const QByteArray& text) {
+    if (text.size() > 255)
+        return 0;
+    for (char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return 0;
+    return 1;
+}
+
+// A directory of this user's that no one else may enter or write to.
+int IsPrivateDirectory(const QByteArray& path) {
+    struct stat status;
+    return lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == getuid() && (status.st_mode & 077) == 0;
+}
+
+QByteArray PrivateDirectory() {
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && IsPrivateDirectory(runtime))
+        return runtime;
+    const QByteArray own = QFile::encodeName(QDir::tempPath()) + "/quorvane-" +
+                           QByteArray::number(static_cast<qulonglong>(getuid()));
+    if (mkdir(own.constData(), 0700) != 0 && errno != EEXIST)
+        return {};
+    return IsPrivateDirectory(own) ? own : QByteArray();
+}
+
+QByteArray DisplayName() {
+    QByteArray display = qgetenv("WAYLAND_DISPLAY");
+    if (display.isEmpty())
+        display = qgetenv("DISPLAY");
+    if (display.isEmpty())
+        return "nodisplay";
+    for (char& c : display)
+        if (!(QChar::isLetterOrNumber(static_cast<unsigned char>(c)) || c == '.' || c == '-'))
+            c = '_';
+    return display.left(64);
+}
+
+} // namespace
+
+QByteArray FormatRequest(const RemoteRequest& request) {
+    QByteArray line;
+    for (const OperationName& known : kOperations)
+        if (known.operation == request.operation)
+            line = known.name;
+    line += '\t' + request.class_name + '\t';
+    if (request.has_caption)
+        line += '=' + request.caption;
+    line += '\t';
+    for (std::size_t i = 0; i < request.numbers.size(); ++i)
+        line += (i ? " " : "") + QByteArray::number(request.numbers[i]);
+    return line + '\n';
+}
+
+int ParseRequest(const QByteArray& line, RemoteRequest* request) {
+    const QByteArrayList fields = line.split('\t');
+    if (fields.size() != 4)
+        return 0;
+    const OperationName* known = nullptr;
+    for (const OperationName& operation : kOperations)
+        if (fields[0] == operation.name)
+            known = &operation;
+    if (!known || fields[1].isEmpty() || !IsPlainText(fields[1]) || !IsPlainText(fields[2]))
+        return 0;
+    if (!fields[2].isEmpty() && !fields[2].startsWith('='))
+        return 0;
+    RemoteRequest parsed;
+    parsed.operation = known->operation;
+    parsed.class_name = fields[1];
+    parsed.has_caption = !fields[2].isEmpty();
+    parsed.caption = fields[2].mid(1);
+    const QByteArrayList numbers = fields[3].split(' ');
+    for (const QByteArray& number : numbers) {
+        if (number.isEmpty())
+            continue;
+        bool ok = false;
+        const long value = number.toLong(&ok);
+        if (!ok || value < INT_MIN || value > INT_MAX)
+            return 0;
+        parsed.numbers.push_back(value);
+    }
+    if (parsed.numbers.size() != known->numbers)
+        return 0;
+    *request = parsed;
+    return 1;
+}
+
+QString InstanceSocketPath(const char* program) {
+    const QByteArray directory = PrivateDirectory();
+    if (directory.isEmpty())
+        return {};
+    return QFile::decodeName(directory + '/' + QByteArray(program) + '-' +
+                             QByteArray::number(static_cast<qulonglong>(getuid())) + '-' +
+                             DisplayName() + ".socket");
+}
+
+int PeerIsThisUser(const QLocalSocket& socket) {
+    struct ucred peer;
+    socklen_t size = sizeof peer;
+    const auto fd = static_cast<int>(socket.socketDescriptor());
+    return fd >= 0 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+           peer.uid == getuid();
+}
+
+} // namespace platform

@@ -1,0 +1,167 @@
+#include "platform/instance.h"
+#include "platform/instance_protocol.h"
+#include "platform/message_queue.h"
+#include "platform/placement.h"
+#include "platform/window.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <memory>
+#include <vector>
+
+namespace {
+
+using namespace platform;
+
+// Serves this program's messages and the desktop until the helper has finished.
+void ServeUntilFinished(QProcess& helper) {
+    QElapsedTimer waited;
+    waited.start();
+    while (helper.state() != QProcess::NotRunning && waited.elapsed() < 20000) {
+        Message message;
+        while (PeekMessage(&message, 1))
+            DispatchMessage(&message);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+}
+
+QByteArray FirstLine(QProcess& helper) {
+    QElapsedTimer waited;
+    waited.start();
+    while (!helper.canReadLine() && waited.elapsed() < 20000)
+        helper.waitForReadyRead(100);
+    return helper.readLine().trimmed();
+}
+
+// Each test has a runtime directory of its own, as each user has.
+class InstanceTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(runtime.isValid());
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+        qunsetenv("WAYLAND_DISPLAY");
+        qputenv("DISPLAY", ":77");
+    }
+    void Start(QProcess& helper, const char* mode) {
+        helper.start(QUORVANE_INSTANCE_HELPER, {mode});
+        ASSERT_TRUE(helper.waitForStarted(5000));
+    }
+    QStringList Sockets() const {
+        return QDir(runtime.path()).entryList({"*.socket"}, QDir::System);
+    }
+    QTemporaryDir runtime;
+};
+
+LResult KeypadProc(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+// The second copy finds the first copy's window by its class and brings it to the front:
+// topmost, restored from its icon.
+TEST_F(InstanceTest, SecondCopyBringsTheFirstToTheFront) {
+    ASSERT_EQ(PreviousInstance("quorvane"), 0);
+    WindowClass keypad_class;
+    keypad_class.proc = KeypadProc;
+    keypad_class.name = "Quorvane";
+    ASSERT_EQ(RegisterClass(&keypad_class), 1);
+    WindowHandle keypad =
+        CreateWindow("Quorvane", "Quorvane ver. 1.3a", WS_POPUP | WS_CAPTION | WS_MINIMIZEBOX, 40,
+                     40, 300, 200, nullptr, 0);
+    ShowWindow(keypad, SW_SHOWMINIMIZED);
+    ASSERT_EQ(IsIconic(keypad), 1);
+    ASSERT_EQ(IsTopmost(keypad), 0);
+
+    QProcess second;
+    Start(second, "second");
+    ServeUntilFinished(second);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(FirstLine(second), "previous=1 found=1 placed=1 iconic=1 restored=1");
+    EXPECT_EQ(IsTopmost(keypad), 1);
+    EXPECT_EQ(IsIconic(keypad), 0);
+    EXPECT_EQ(IsWindowVisible(keypad), 1);
+    DestroyWindow(keypad);
+}
+
+// A copy killed outright leaves its socket file; the next start is not blocked by it, and
+// a later copy that finds no window of the class does nothing more.
+TEST_F(InstanceTest, SocketLeftByAKilledCopyNeverBlocks) {
+    QProcess killed;
+    Start(killed, "hold");
+    ASSERT_EQ(FirstLine(killed), "previous=0");
+    kill(static_cast<pid_t>(killed.processId()), SIGKILL);
+    ASSERT_TRUE(killed.waitForFinished(5000));
+    ASSERT_EQ(Sockets().size(), 1); // left behind
+
+    EXPECT_EQ(PreviousInstance("quorvane"), 0);
+    QProcess second;
+    Start(second, "second");
+    ServeUntilFinished(second);
+    EXPECT_EQ(FirstLine(second), "previous=1 found=0 placed=0 iconic=0 restored=0");
+}
+
+// Copies started side by side: exactly one of them is the running copy.
+TEST_F(InstanceTest, OneOfManyStartsWins) {
+    std::vector<std::unique_ptr<QProcess>> copies;
+    for (int i = 0; i < 6; ++i) {
+        copies.push_back(std::make_unique<QProcess>());
+        Start(*copies.back(), "hold");
+    }
+    int first = 0;
+    for (auto& copy : copies) {
+        const QByteArray line = FirstLine(*copy);
+        EXPECT_TRUE(line == "previous=0" || line == "previous=1") << line.constData();
+        first += line == "previous=0";
+    }
+    EXPECT_EQ(first, 1);
+    for (auto& copy : copies) {
+        copy->kill();
+        copy->waitForFinished(5000);
+    }
+}
+
+// Each user and display has its own copy: another display is another place.
+TEST_F(InstanceTest, AnotherDisplayIsAnotherPlace) {
+    ASSERT_EQ(PreviousInstance("quorvane"), 0);
+    qputenv("WAYLAND_DISPLAY", "wayland-1");
+    QProcess other;
+    Start(other, "hold");
+    EXPECT_EQ(FirstLine(other), "previous=0");
+    other.kill();
+    other.waitForFinished(5000);
+    EXPECT_EQ(Sockets().size(), 2);
+}
+
+// The running copy acts only on well-formed requests.
+TEST(InstanceProtocolTest, RequestsAreCheckedLineByLine) {
+    RemoteRequest request;
+    request.operation = RemoteOperation::SetWindowPos;
+    request.class_name = "Quorvane";
+    request.numbers = {HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE};
+    const QByteArray line = FormatRequest(request);
+    RemoteRequest parsed;
+    ASSERT_EQ(ParseRequest(line.chopped(1), &parsed), 1);
+    EXPECT_EQ(parsed.operation, RemoteOperation::SetWindowPos);
+    EXPECT_EQ(parsed.class_name, "Quorvane");
+    EXPECT_FALSE(parsed.has_caption);
+    EXPECT_EQ(parsed.numbers, request.numbers);
+
+    for (const char* good : {"FIND\tQuorvane\t\t", "FIND\tQuorvane\t=Quorvane ver. 1.3a\t",
+                             "SHOWWINDOW\tQuorvane\t\t4"})
+        EXPECT_EQ(ParseRequest(good, &parsed), 1) << good;
+    for (const char* bad : {"", "FIND", "FIND\tQuorvane\t\t1", "FIND\t\t\t", "RUN\tQuorvane\t\t",
+                            "ISICONIC\tQuorvane\tx\t", "SHOWWINDOW\tQuorvane\t\t4 4",
+                            "SHOWWINDOW\tQuorvane\t\t99999999999", "SHOWWINDOW\tQuor\x01vane\t\t4",
+                            "FIND\tQuorvane\t\t\textra"}) {
+        SCOPED_TRACE(bad);
+        EXPECT_EQ(ParseRequest(bad, &parsed), 0);
+    }
+}
+
+} // namespace
