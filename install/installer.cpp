@@ -8,6 +8,7 @@
 #include "platform/drives.h"
 #include "platform/files.h"
 #include "platform/font.h"
+#include "platform/instance.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/msgbox.h"
@@ -160,6 +161,11 @@ platform::WindowHandle StartInstaller() {
 int InstallerMain(int argc, char** argv) {
     if (!platform::StartApplication(argc, argv)) {
         return 1;
+    }
+    // A second copy ends at once, showing nothing.
+    if (platform::PreviousInstance("install")) {
+        platform::StopApplication();
+        return 0;
     }
     platform::WindowHandle window = StartInstaller();
     if (window == nullptr) {

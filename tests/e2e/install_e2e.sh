@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The installer from dist/ on a real X server: drives C: and D: stand for two temporary
-# folders; the test picks D: in the drive box, presses OK, checks what arrived in
-# D:\QUORVANE and starts the installed calculator from there.
+# folders; a second copy ends quietly; the test picks D: in the drive box, presses OK,
+# checks what arrived in D:\QUORVANE and starts the installed calculator from there.
 # Usage: install_e2e.sh DIST_DIR (run under xvfb-run).
 set -euo pipefail
 dist=$1
@@ -36,9 +36,14 @@ export XDG_CONFIG_HOME=$work/config
 "$source_dir/install" &
 installer=$!
 pids+=("$installer")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Install Quorvane$' | head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Install Quorvane$' | head -n 1 || true)
 [ -n "$window" ] || fail "the installer window did not appear"
 eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
+
+# A second copy ends at once with exit code 0 and shows nothing.
+timeout 20 "$source_dir/install" || fail "the second copy did not end quietly"
+[ "$(xdotool search --onlyvisible --name '^Install Quorvane$' | wc -l)" = 1 ] ||
+    fail "the second copy showed a window"
 
 # Dialog units of the 126 x 103 template to screen pixels.
 px() { echo $(( X + $1 * WIDTH / 126 )); }
@@ -77,7 +82,7 @@ fi
 (cd "$installed" && exec ./QUORVANE.EXE) &
 calculator=$!
 pids+=("$calculator")
-shown=$(timeout 20 xdotool search --sync --onlyvisible --pid "$calculator" | head -n 1)
+shown=$(timeout 20 xdotool search --sync --onlyvisible --pid "$calculator" | head -n 1 || true)
 [ -n "$shown" ] || fail "the installed calculator showed no window"
 kill -0 "$calculator" || fail "the installed calculator ended at once"
 echo "Installed into D:\\QUORVANE and started the calculator from there"
