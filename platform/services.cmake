@@ -19,5 +19,6 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/instance_remote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/instance_server.cpp
   ${CMAKE_CURRENT_LIST_DIR}/msgbox.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/msgbox_loop.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/msgbox_loop.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/session.cpp)
 target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets Qt6::Network)
