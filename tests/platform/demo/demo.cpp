@@ -1,0 +1,158 @@
+// quorvane-demo: shows one template of the resources as the programs will show it, with
+// stand-in procedures (the programs' own come from the shell, the boxes and the
+// installer). Not shipped.
+//   quorvane-demo <template> [--seconds n] [--minimised]
+// with template 501, 5039, 512, 112 or 101; --seconds ends the demo after n seconds.
+#include "platform/application.h"
+#include "platform/dialog.h"
+#include "platform/draw_objects.h"
+#include "platform/draw_records.h"
+#include "platform/key_table.h"
+#include "platform/menu.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/placement.h"
+#include "platform/qt_bridge.h"
+#include "platform/window.h"
+
+#include <QPainter>
+#include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+using namespace platform;
+
+BrushHandle Grey() {
+    static BrushHandle grey = CreateSolidBrush(RGB(192, 192, 192));
+    return grey;
+}
+
+LResult KeypadProc(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
+    if (message == WM_DESTROY)
+        PostQuitMessage(0);
+    return DefWindowProc(window, message, wparam, lparam);
+}
+
+LResult InstallProc(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
+    if (message == WM_COMMAND && (wparam == 1 || wparam == 2)) {
+        DestroyWindow(window);
+        return 0;
+    }
+    return KeypadProc(window, message, wparam, lparam);
+}
+
+// The About box's look: grey box and labels, the icon doubled in a framed square.
+LResult BoxProc(WindowHandle dialog, unsigned message, WParam wparam, LParam lparam) {
+    switch (message) {
+    case WM_INITDIALOG:
+        SetDlgItemText(dialog, 101, "3145728 k free");
+        SetDlgItemText(dialog, 106, "Present");
+        SetDlgItemText(dialog, 107, "C: 20971520 k free, 42% free");
+        return 1;
+    case WM_CTLCOLOR:
+        if (GetDlgItem(dialog, 1008) == nullptr)
+            return 0; // the banner keeps the desktop's colours
+        reinterpret_cast<DeviceContext*>(wparam)->background = RGB(192, 192, 192);
+        return reinterpret_cast<LResult>(Grey());
+    case WM_DRAWITEM: {
+        auto* item = reinterpret_cast<DrawItem*>(lparam);
+        int cx = GetSystemMetrics(SM_CXICON);
+        int cy = GetSystemMetrics(SM_CYICON);
+        QPainter& painter = *item->dc->painter;
+        painter.fillRect(0, 0, 2 * cx + 6, 2 * cy + 6, QColor(192, 192, 192));
+        painter.setPen(Qt::black);
+        painter.drawRect(0, 0, 2 * cx + 1, 2 * cy + 1);
+        painter.drawPixmap(QRect(1, 1, 2 * cx, 2 * cy), LoadIcon(502)->pixmap);
+        SetWindowPos(item->item, HWND_TOP, 0, 0, 2 * cx + 6, 2 * cy + 6, SWP_NOMOVE | SWP_NOZORDER);
+        return 1;
+    }
+    case WM_COMMAND:
+        if (wparam == 1)
+            EndDialog(dialog, 0);
+        return 1;
+    }
+    return 0;
+}
+
+void Register(const char* name, WindowProc proc, std::uint16_t icon, std::uint16_t menu) {
+    WindowClass window_class;
+    window_class.proc = proc;
+    window_class.icon = LoadIcon(icon);
+    window_class.cursor = LoadCursor(IDC_ARROW);
+    window_class.menu = menu;
+    window_class.name = name;
+    RegisterClass(&window_class);
+}
+
+void RunLoop(WindowHandle keypad) {
+    Message message;
+    while (GetMessage(&message)) {
+        if (keypad && TranslateAccelerator(keypad, LoadAccelerators(509), &message))
+            continue;
+        TranslateMessage(&message);
+        DispatchMessage(&message);
+    }
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    StartApplication(argc, argv);
+    int which = argc > 1 ? std::atoi(argv[1]) : 501;
+    bool minimised = false;
+    for (int i = 2; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
+            QTimer::singleShot(std::atoi(argv[++i]) * 1000, [] { PostQuitMessage(0); });
+        if (std::strcmp(argv[i], "--minimised") == 0)
+            minimised = true;
+    }
+    Register("Quorvane", KeypadProc, 502, 507);
+    Register("Install", InstallProc, 102, 0);
+    WindowHandle keypad = CreateDialog(501, nullptr, nullptr);
+    CheckMenuItem(GetMenu(keypad), 40008, MF_CHECKED);
+    SendDlgItemMessage(keypad, 5026, CB_ADDSTRING, 0, reinterpret_cast<LParam>("             0."));
+    SendDlgItemMessage(keypad, 5026, CB_SETCURSEL, 0, 0);
+    SetWindowPos(keypad, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    switch (which) {
+    case 501:
+        ShowWindow(keypad, minimised ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
+        RunLoop(keypad);
+        break;
+    case 5039: {
+        ShowWindow(keypad, SW_SHOWNORMAL);
+        WindowHandle dialog = CreateDialog(5039, keypad, nullptr);
+        for (const char* name : {"Fn1", "Fn2", "Fn3", "Fn4"})
+            SendDlgItemMessage(dialog, 5041, CB_ADDSTRING, 0, reinterpret_cast<LParam>(name));
+        SetWindowPos(dialog, HWND_TOP, 20, 420, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        RunLoop(nullptr);
+        break;
+    }
+    case 512:
+        ShowWindow(keypad, SW_SHOWNORMAL);
+        DialogBox(512, keypad, BoxProc);
+        break;
+    case 112:
+        DialogBox(112, nullptr, BoxProc);
+        break;
+    case 101: {
+        WindowHandle installer = CreateDialog(101, nullptr, nullptr);
+        SendDlgItemMessage(installer, 1000, CB_ADDSTRING, 0, reinterpret_cast<LParam>("[-C-]"));
+        SetDlgItemText(installer, 1001, "c:\\quorvane");
+        SendDlgItemMessage(installer, 1000, WM_SETTEXT, 0, reinterpret_cast<LParam>("[-C-]"));
+        SetWindowPos(installer, HWND_TOPMOST, 20, 20, 0, 0, SWP_NOSIZE);
+        ShowWindow(installer, SW_SHOWNORMAL);
+        RunLoop(nullptr);
+        break;
+    }
+    default:
+        std::fprintf(stderr, "no template %d (501, 5039, 512, 112, 101)\n", which);
+        StopApplication();
+        return 2;
+    }
+    StopApplication();
+    return 0;
+}
