@@ -10,6 +10,7 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/draw_shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_stock.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/font_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_metrics.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_on_help.cpp

@@ -1,0 +1,124 @@
+#include "platform/font_dialog.h"
+
+#include "platform/draw_context.h"
+#include "platform/font_metrics.h"
+#include "platform/font_qt.h"
+#include "platform/msgbox.h"
+#include "platform/msgbox_loop.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QIntValidator>
+#include <QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace platform {
+
+namespace {
+
+int ScreenDpi() {
+    DCHandle dc = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
+    ReleaseDC(nullptr, dc);
+    return dpi > 0 ? dpi : 96;
+}
+
+// Qt's own dialog, held to the sizes asked for: OK on another size is answered with a
+// message and the dialog stays.
+class LimitedFontDialog : public QFontDialog {
+  public:
+    explicit LimitedFontDialog(const ChooseFontRequest& request) : request_(request) {
+        setOption(QFontDialog::DontUseNativeDialog);
+        // Underline and strike-out are not chosen here.
+        for (QGroupBox* group : findChildren<QGroupBox*>())
+            if (group->findChild<QCheckBox*>())
+                group->hide();
+        if (request.flags & CF_ANSIONLY)
+            for (QComboBox* systems : findChildren<QComboBox*>()) {
+                const int latin =
+                    systems->findText(QFontDatabase::writingSystemName(QFontDatabase::Latin));
+                if (latin >= 0) {
+                    systems->setCurrentIndex(latin);
+                    systems->setEnabled(false);
+                }
+            }
+        if (Limited())
+            for (QLineEdit* edit : findChildren<QLineEdit*>())
+                if (qobject_cast<const QIntValidator*>(edit->validator())) // the size field
+                    edit->setValidator(new QIntValidator(request.size_min, request.size_max, edit));
+    }
+
+    void done(int result) override {
+        if (result == QDialog::Accepted && Limited()) {
+            const double points = currentFont().pointSizeF();
+            if (points < request_.size_min || points > request_.size_max) {
+                const std::string text = "Size must be between " +
+                                         std::to_string(request_.size_min) + " and " +
+                                         std::to_string(request_.size_max) + " points.";
+                MessageBox(nullptr, text.c_str(), "Font",
+                           MB_OK | MB_ICONINFORMATION | MB_TASKMODAL);
+                return;
+            }
+        }
+        QFontDialog::done(result);
+    }
+
+  private:
+    int Limited() const { return (request_.flags & CF_LIMITSIZE) != 0; }
+    const ChooseFontRequest& request_;
+};
+
+QFont FirstChoice(const LogFont& record, int dpi) {
+    FontHandle made = CreateFontIndirect(&record);
+    QFont font = FontQFont(made);
+    DeleteObject(made);
+    const QFontInfo real(font);
+    QFont choice(real.family());
+    choice.setPointSizeF(real.pixelSize() * 72.0 / dpi);
+    choice.setWeight(static_cast<QFont::Weight>(real.weight()));
+    choice.setItalic(real.italic());
+    return choice;
+}
+
+void WriteChoice(const QFont& chosen, int dpi, ChooseFontRequest* request) {
+    const int tenths = static_cast<int>(std::lround(chosen.pointSizeF() * 10));
+    LogFont& record = *request->log_font;
+    record.height = static_cast<std::int16_t>(-((tenths * dpi + 5 * dpi) / 720));
+    record.width = 0;
+    record.weight = static_cast<std::int16_t>(chosen.weight());
+    record.italic = chosen.italic() ? 1 : 0;
+    record.char_set = ANSI_CHARSET;
+    record.pitch_and_family =
+        QFontInfo(chosen).fixedPitch() ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH | FF_DONTCARE;
+    const QByteArray face = chosen.family().toLatin1().left(LF_FACESIZE - 1);
+    std::memset(record.face_name, 0, sizeof record.face_name);
+    std::memcpy(record.face_name, face.constData(), static_cast<std::size_t>(face.size()));
+    request->point_size = tenths;
+}
+
+} // namespace
+
+int ChooseFont(ChooseFontRequest* request) {
+    if (!request || !request->log_font ||
+        !qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return 0;
+    const int dpi = ScreenDpi();
+    LimitedFontDialog dialog(*request);
+    if (request->flags & CF_INITTOLOGFONTSTRUCT)
+        dialog.setCurrentFont(FirstChoice(*request->log_font, dpi));
+    if (RunModalDialog(dialog, request->owner, 0) != QDialog::Accepted)
+        return 0;
+    WriteChoice(dialog.currentFont(), dpi, request);
+    return 1;
+}
+
+} // namespace platform
