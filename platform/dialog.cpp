@@ -47,6 +47,10 @@ Window* MakeDialog(const DialogTemplate* source, Window* owner, DialogProc proc,
                                   units.Size(source->cx, source->cy), menu);
     dialog->dialog_proc = proc;
     dialog->font = font;
+    // The dialog class releases the font with the window; a private class's window
+    // leaves it to its program (WM_GETFONT, then DeleteObject).
+    if (window_class->kind == ClassKind::Dialog)
+        dialog->template_font = font;
     if (font)
         dialog->widget->setFont(FontQFont(font));
     if (modal)

@@ -1,5 +1,6 @@
 // Making and destroying windows, showing, enabling, invalidating and the focus.
 #include "platform/control_widgets.h"
+#include "platform/font.h"
 #include "platform/icon_state.h"
 #include "platform/menu_build.h"
 #include "platform/message_queue.h"
@@ -83,6 +84,9 @@ int DestroyWindow(WindowHandle window) {
     }
     FreeMenu(window->menu);
     window->menu = nullptr;
+    if (window->template_font)
+        DeleteObject(window->template_font);
+    window->template_font = nullptr;
     return 1;
 }
 

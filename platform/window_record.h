@@ -42,7 +42,8 @@ struct Window {
     QPointer<QWidget> icon_window; // set while minimised
     QObject* link = nullptr;       // context of the widgets' signal connections
     MenuHandle menu = nullptr;
-    FontHandle font = nullptr; // last WM_SETFONT
+    FontHandle font = nullptr;          // last WM_SETFONT
+    FontHandle template_font = nullptr; // a dialog-class window's own template font
     int dialog_result = 0;
     bool dialog_ended = false;
     bool destroying = false;

@@ -132,7 +132,10 @@ TEST_F(ControlTest, ReadOnlyUpperCaseFieldOfTheInstaller) {
     // The drive box is a combo box with its own edit field, apart from the field 1001.
     EXPECT_NE(GetDlgItem(GetDlgItem(installer, 1000), COMBO_EDIT_ID), directory);
     // The font the template gave the window is the program's to release.
-    EXPECT_NE(SendMessage(installer, WM_GETFONT, 0, 0), 0);
+    auto font = reinterpret_cast<FontHandle>(SendMessage(installer, WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    DestroyWindow(installer);
+    EXPECT_EQ(DeleteObject(font), 1);
 }
 
 TEST_F(ControlTest, PushedLookWithoutAClick) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/dialog.h"
+#include "platform/font.h"
 #include "platform/key_input.h"
 #include "platform/key_table.h"
 #include "platform/message_queue.h"
