@@ -32,7 +32,7 @@ int SetWindowPos(WindowHandle window, int insert_after, int x, int y, int cx, in
     if (position.flags & SWP_HIDEWINDOW)
         ShowWindow(window, SW_HIDE);
     else if (position.flags & SWP_SHOWWINDOW)
-        ShowWindow(window, SW_SHOW);
+        ShowWindow(window, (position.flags & SWP_NOACTIVATE) ? SW_SHOWNOACTIVATE : SW_SHOW);
     return 1;
 }
 

@@ -100,6 +100,9 @@ int ShowWindow(WindowHandle window, int command) {
         return was_visible;
     }
     switch (command) {
+    case SW_SHOWNOACTIVATE:
+        (window->icon_window ? window->icon_window.data() : widget)->show();
+        break;
     case SW_HIDE:
         (window->icon_window ? window->icon_window.data() : widget)->hide();
         break;
@@ -120,9 +123,13 @@ int ShowWindow(WindowHandle window, int command) {
             widget->activateWindow();
         }
         break;
-    default:
-        (window->icon_window ? window->icon_window.data() : widget)->show();
+    default: { // shown where it stands, normal or minimised, and made the active window
+        QWidget* shown = window->icon_window ? window->icon_window.data() : widget;
+        shown->show();
+        shown->raise();
+        shown->activateWindow();
         break;
+    }
     }
     return was_visible;
 }
