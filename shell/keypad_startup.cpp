@@ -5,6 +5,7 @@
 #include "platform/messages.h"
 #include "platform/placement.h"
 #include "platform/profile.h"
+#include "platform/session.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
 #include "shell/apply_configuration.h"
@@ -87,6 +88,8 @@ int StartKeypad(KeypadShell& shell, int show_command, const std::string& setting
     if (!shell.window) {
         return 0;
     }
+    // A desktop logout, SIGTERM or SIGHUP asks the window, whose answer saves.
+    WatchSessionEnd(shell.window);
     ReadSettings(shell, profile);
     shell.icon = LoadIcon(resources::kProgramIcon);
     shell.calculator.memories.Memory1 = shell.settings.memory1;

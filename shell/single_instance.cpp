@@ -1,0 +1,31 @@
+#include "shell/single_instance.h"
+
+#include "platform/instance.h"
+#include "platform/instance_remote.h"
+#include "platform/msgbox.h"
+#include "platform/placement.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+
+namespace shell {
+
+using namespace platform;
+
+int SwitchToRunningCopy() {
+    if (!PreviousInstance(resources::kKeypadClass)) {
+        return 0;
+    }
+    MessageBox(nullptr, "A copy of Quorvane already running, switching to it", "Quorvane",
+               MB_ICONINFORMATION | MB_OK);
+    // The running copy's window comes to the front and stays topmost, whatever its
+    // always-on-top option says.
+    if (RemoteWindowHandle running = FindRemoteWindow(resources::kKeypadClass, nullptr)) {
+        SetWindowPos(running, HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE);
+        if (IsIconic(running)) {
+            ShowWindow(running, SW_RESTORE);
+        }
+    }
+    return 1;
+}
+
+} // namespace shell

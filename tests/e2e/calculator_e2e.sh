@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The calculator on a real X server, typed at with xdotool, its clipboard read with xclip
+# and its settings file read from a temporary XDG_CONFIG_HOME.
+# Usage: calculator_e2e.sh QUORVANE SCENARIO (run under xvfb-run), SCENARIO one of
+#   keys     2+3*4= and Ctrl+C give "20.000000"; Ctrl+V of "21" then +21= gives 42
+#   memory   a number, O (memory 1 add) and F (Off): "Mem 1" in the settings file
+#   second   a second copy shows the banner, then its message, and ends with 0
+#   sigterm  SIGTERM saves the memories
+set -euo pipefail
+program=$1
+scenario=$2
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+export XDG_CONFIG_HOME=$work/config
+settings=$XDG_CONFIG_HOME/quorvane/QUORVANE.INI
+
+# The first visible window whose title is exactly $1, waited for up to 20 seconds.
+window_named() {
+    local found=""
+    for _ in $(seq 200); do
+        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+        [ -n "$found" ] && break
+        sleep 0.1
+    done
+    echo "$found"
+}
+keys_to() {
+    local window=$1
+    shift
+    xdotool windowfocus --sync "$window"
+    xdotool key --delay 40 "$@"
+    sleep 0.3
+}
+# Starts a copy, presses Enter on its banner; sets $keypad to its window.
+start() {
+    "$program" &
+    pids+=($!)
+    running=$!
+    local banner
+    banner=$(window_named 'Quorvane Ver 1.3')
+    [ -n "$banner" ] || fail "the banner did not appear"
+    keys_to "$banner" Return
+    keypad=$(window_named 'Quorvane ver. 1.3a')
+    [ -n "$keypad" ] || fail "the keypad window did not appear after the banner"
+}
+ends_with_zero() {
+    local status=0
+    timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"
+    wait "$1" || status=$?
+    [ "$status" = 0 ] || fail "exit code $status"
+}
+
+case $scenario in
+keys)
+    start
+    keys_to "$keypad" 2 plus 3 asterisk 4 equal ctrl+c
+    [ "$(xclip -o -selection clipboard)" = "20.000000" ] || fail "copied '$(xclip -o -selection clipboard)'"
+    printf 21 | xclip -i -selection clipboard
+    keys_to "$keypad" c ctrl+v plus 2 1 equal ctrl+c
+    [ "$(xclip -o -selection clipboard)" = "42.000000" ] || fail "pasted 21 + 21 gave '$(xclip -o -selection clipboard)'"
+    keys_to "$keypad" F
+    ends_with_zero "$running"
+    ;;
+memory)
+    start
+    [ ! -e "$settings" ] || fail "the settings file was written before the end"
+    keys_to "$keypad" 1 2 period 5 o F
+    ends_with_zero "$running"
+    grep -qx 'Mem 1=12.5000000000000' "$settings" || fail "no Mem 1 in: $(cat "$settings")"
+    [ "$(grep -c = "$settings")" = 36 ] || fail "not 36 keys"
+    ;;
+second)
+    start
+    first=$running
+    "$program" &
+    second=$!
+    pids+=("$second")
+    banner=$(window_named 'Quorvane Ver 1.3')
+    [ -n "$banner" ] || fail "the second copy showed no banner"
+    keys_to "$banner" Return
+    box=$(window_named 'Quorvane')
+    [ -n "$box" ] || fail "the second copy showed no message"
+    import -window "$box" "$work/box.png" 2>/dev/null || true
+    keys_to "$box" Return
+    ends_with_zero "$second"
+    [ ! -e "$settings" ] || fail "the second copy wrote the settings file"
+    kill -0 "$first" || fail "the first copy ended"
+    keys_to "$keypad" F
+    ends_with_zero "$first"
+    ;;
+sigterm)
+    start
+    keys_to "$keypad" 7 o
+    kill -TERM "$running"
+    timeout 20 tail --pid="$running" -f /dev/null || fail "SIGTERM did not end the program"
+    grep -qx 'Mem 1=7.00000000000000' "$settings" || fail "SIGTERM did not save: $(cat "$settings" 2>/dev/null)"
+    ;;
+*)
+    fail "no scenario $scenario"
+    ;;
+esac
+echo "ok: $scenario"
