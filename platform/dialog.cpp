@@ -149,6 +149,7 @@ int DialogBox(std::uint16_t template_id, WindowHandle owner, DialogProc proc) {
 }
 
 int DialogBoxIndirect(const DialogTemplate* dialog_template, WindowHandle owner, DialogProc proc) {
+    WindowHandle focus_before = GetFocus();
     Window* dialog = MakeDialog(dialog_template, owner, proc, true);
     if (!dialog)
         return -1;
@@ -169,6 +170,11 @@ int DialogBoxIndirect(const DialogTemplate* dialog_template, WindowHandle owner,
             result = dialog->dialog_result;
         DestroyWindow(dialog);
     }
+    // The focus goes back where it was before the box, in the owner's window.
+    if (IsWindow(focus_before))
+        SetFocus(focus_before);
+    else if (IsWindow(owner))
+        SetFocus(owner);
     return result;
 }
 

@@ -21,8 +21,9 @@ QWidget* WidgetOf(WindowHandle window);
 // Where a window's contents are drawn and its controls placed: a top-level window's
 // client area below the menu bar; a control's own widget.
 QWidget* ClientWidgetOf(WindowHandle window);
-// The window that a widget shows, or that the nearest of its ancestors shows (across
-// popups, such as a combo box's list); null when it belongs to no window of ours.
+// The window that a widget shows, or that the nearest of its ancestors in the same
+// window shows (popups, such as a combo box's list, count as their box's); null when it
+// belongs to no window of ours: also a desktop dialog that one of ours owns.
 WindowHandle WindowOf(const QWidget* widget);
 // The window that has the focus when the widget has it: as WindowOf, except that a combo
 // box with an edit field gives its edit field.

@@ -280,6 +280,10 @@ WindowHandle WindowOf(const QWidget* widget) {
         auto found = map.find(at);
         if (found != map.end())
             return found->second;
+        // A window of its own (a message box, the font dialog) is not ours even when one
+        // of ours owns it; a popup (a combo box's list) belongs to its box.
+        if (at->isWindow() && at->windowType() != Qt::Popup)
+            return nullptr;
     }
     return nullptr;
 }

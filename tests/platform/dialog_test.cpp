@@ -89,6 +89,8 @@ TEST_F(DialogTest, ModalDialogInsideTheModelessOnesLoop) {
     RunQueue(modeless);
     EXPECT_EQ(banner_result, 7);
     EXPECT_TRUE(IsWindow(modeless));
+    EXPECT_EQ(GetParent(GetFocus()), modeless); // the focus is back where it was
+    EXPECT_EQ(FocusedId(), 1);
     ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(modeless)));
     Log().clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);

@@ -125,6 +125,19 @@ TEST_F(KeyInputTest, ReleaseKeepsTheVirtualKeyOfItsPress) {
     EXPECT_EQ(SeenOf(WM_CHAR).at(0).wparam, static_cast<WParam>('('));
 }
 
+TEST_F(KeyInputTest, KeysOfADesktopDialogOwnedByOurWindowPass) {
+    // Message boxes and the font dialog are Qt's own windows, owned by ours.
+    QDialog box(WidgetOf(window_));
+    auto* field = new QLineEdit(&box);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    QTest::keyClicks(field, "42");
+    RunQueue();
+    EXPECT_EQ(field->text(), QStringLiteral("42"));
+    EXPECT_TRUE(SeenOf(WM_KEYDOWN).empty());
+    EXPECT_EQ(WindowOf(field), nullptr);
+}
+
 TEST_F(KeyInputTest, MnemonicsAreNoQtShortcuts) {
     WindowHandle button = CreateWindow("Button", "&Program", WS_CHILD, 5, 5, 80, 24, window_, 5);
     auto* widget = static_cast<QAbstractButton*>(WidgetOf(button));
