@@ -1,0 +1,202 @@
+// Recording from the keypad into the chosen key, End Programming and Cancel, through the
+// real keypad window and real Qt input.
+#include "keypad_fixture.h"
+
+#include "platform/beep.h"
+#include "platform/menu.h"
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/window.h"
+#include "resources/resource_ids.h"
+
+namespace programs_test {
+namespace {
+
+using namespace platform;
+
+class RecordTest : public KeypadTest {
+  protected:
+    int ExtraKeysGreyed() {
+        return (GetMenuState(GetMenu(Keypad()), resources::kMenuExtraKeys) & MF_GRAYED) != 0;
+    }
+    const char* Working(int number) { return shell_.recorder.working.keys[number - 1].program; }
+};
+
+TEST_F(RecordTest, KeypadClicksRecordIntoFn1AndEndProgrammingStoresAndLabels) {
+    OpenDialog();
+    EXPECT_EQ(ListEntries(KeyList()), "Fn1|Fn2|Fn3|Fn4");
+    EXPECT_FALSE(IsWindowEnabled(ProgramField()));
+    EXPECT_TRUE(ExtraKeysGreyed());
+
+    ChooseEntry(KeyList(), 0);
+    EXPECT_TRUE(IsWindowEnabled(ProgramField()));
+    EXPECT_TRUE(IsWindowEnabled(DialogItem(resources::kFunctionGroup)));
+    EXPECT_EQ(Text(NameField()), "Fn1");
+    ClickKeys({'1', '2', '+', '3', '='});
+    EXPECT_EQ(Text(ProgramField()), "12 + 3 = ");
+    EXPECT_EQ(Text(Button(resources::kDisplayTape)).substr(10), "15.");
+
+    Type(NameField(), "\b\b\bSum");
+    Click(DialogItem(resources::kEndProgramming));
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_STREQ(Stored(1).program, "12 + 3 = ");
+    EXPECT_STREQ(Stored(1).name, "Sum");
+    EXPECT_EQ(Text(Button(resources::kFunctionKey1)), "Sum");
+    EXPECT_FALSE(ExtraKeysGreyed());
+    EXPECT_EQ(shell_.recorder.state.recording, 0);
+}
+
+TEST_F(RecordTest, NothingIsRecordedBeforeAKeyIsChosen) {
+    StoreKey(1, "", "5");
+    OpenDialog();
+    ClickKeys({'1', '+'});
+    EXPECT_STREQ(Working(1), "5");
+    EXPECT_EQ(Text(ProgramField()), "");
+}
+
+TEST_F(RecordTest, SecondPressOfProgramBeepsAndChangesNothing) {
+    OpenDialog();
+    ChooseEntry(KeyList(), 1);
+    WindowHandle first = Dialog();
+    unsigned long beeps = BeepCount();
+    Click(Button(resources::kProgramButton));
+    EXPECT_EQ(BeepCount(), beeps + 1);
+    EXPECT_EQ(Dialog(), first);
+    EXPECT_EQ(Text(NameField()), "Fn2");
+    EXPECT_EQ(shell_.recorder.state.key, 1);
+}
+
+TEST_F(RecordTest, RecordingGoesOnAtTheEndOfEachChosenKeysProgram) {
+    StoreKey(3, "", "2 * ");
+    OpenDialog();
+    ChooseEntry(KeyList(), 2);
+    EXPECT_EQ(Text(ProgramField()), "2 * ");
+    ClickKeys({'4', '='});
+    EXPECT_EQ(Text(ProgramField()), "2 * 4 = ");
+    ChooseEntry(KeyList(), 0);
+    ClickKeys({'7', '-'});
+    EXPECT_EQ(Text(ProgramField()), "7 - ");
+    Click(DialogItem(resources::kEndProgramming));
+    EXPECT_STREQ(Stored(3).program, "2 * 4 = ");
+    EXPECT_STREQ(Stored(1).program, "7 - ");
+}
+
+TEST_F(RecordTest, ProgramEditedByHandIsExtendedFromTheKeypad) {
+    OpenDialog();
+    ChooseEntry(KeyList(), 0);
+    Type(ProgramField(), "5 + ");
+    ClickKeys({'3', '='});
+    EXPECT_EQ(Text(ProgramField()), "5 + 3 = ");
+}
+
+TEST_F(RecordTest, TypedNameIsTakenOverWhenAnotherKeyIsChosen) {
+    StoreKey(2, "Old", "");
+    OpenDialog();
+    ChooseEntry(KeyList(), 1);
+    Type(NameField(), "\b\b\bTax");
+    EXPECT_EQ(ListEntries(KeyList()), "Fn1|Old|Fn3|Fn4"); // not yet taken over
+    ChooseEntry(KeyList(), 2);
+    EXPECT_EQ(ListEntries(KeyList()), "Fn1|Tax|Fn3|Fn4");
+    EXPECT_EQ(Text(NameField()), "Fn3");
+    Click(DialogItem(resources::kEndProgramming));
+    EXPECT_STREQ(Stored(2).name, "Tax");
+    EXPECT_EQ(Text(Button(resources::kFunctionKey1 + 1)), "Tax");
+}
+
+TEST_F(RecordTest, DeletedNameLabelsTheButtonByDefault) {
+    StoreKey(2, "Old", "");
+    OpenDialog();
+    ChooseEntry(KeyList(), 1);
+    Click(NameField());
+    ChooseMenuItem(Dialog(), "&Delete");
+    EXPECT_EQ(Text(NameField()), "");
+    EXPECT_EQ(ListEntries(KeyList()), "Fn1|Fn2|Fn3|Fn4");
+    Click(DialogItem(resources::kEndProgramming));
+    EXPECT_STREQ(Stored(2).name, "");
+    EXPECT_EQ(Text(Button(resources::kFunctionKey1 + 1)), "Fn2");
+}
+
+// Enter presses End Programming without moving the focus out of the field being typed
+// in: what was typed there is still taken over.
+TEST_F(RecordTest, EnterEndsWithWhatWasTypedInTheField) {
+    OpenDialog();
+    ChooseEntry(KeyList(), 0);
+    Type(NameField(), "\b\b\bHalf");
+    PressKey(NameField(), kKeyReturn);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_STREQ(Stored(1).name, "Half");
+
+    OpenDialog();
+    ChooseEntry(KeyList(), 0);
+    Type(ProgramField(), "/ 2 = ");
+    PressKey(ProgramField(), kKeyReturn);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_STREQ(Stored(1).program, "/ 2 = ");
+}
+
+// Every way of closing without End Programming leaves keys and labels as they were.
+TEST_F(RecordTest, CancelAfterRecordingAndRenamingChangesNothing) {
+    struct Way {
+        const char* name;
+        void (*close)(KeypadTest& test, WindowHandle dialog);
+    };
+    const Way ways[] = {
+        {"Cancel button",
+         [](KeypadTest&, WindowHandle dialog) { Click(GetDlgItem(dialog, IDCANCEL)); }},
+        {"Esc",
+         [](KeypadTest&, WindowHandle dialog) { PressKey(GetDlgItem(dialog, IDOK), kKeyEscape); }},
+        {"closed by the desktop",
+         [](KeypadTest&, WindowHandle dialog) { CloseFromDesktop(dialog); }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        StoreKey(1, "Old", "5 + ");
+        StoreKey(2, "", "7");
+        OpenDialog();
+        ChooseEntry(KeyList(), 0);
+        ClickKeys({'9'});
+        Type(NameField(), "\b\b\bNew");
+        ChooseEntry(KeyList(), 1);
+        ClickKeys({'*'});
+        EXPECT_EQ(ListEntries(KeyList()), "New|Fn2|Fn3|Fn4");
+        way.close(*this, Dialog());
+        EXPECT_EQ(Dialog(), nullptr);
+        EXPECT_STREQ(Stored(1).name, "Old");
+        EXPECT_STREQ(Stored(1).program, "5 + ");
+        EXPECT_STREQ(Stored(2).program, "7");
+        EXPECT_EQ(Text(Button(resources::kFunctionKey1)), "Old");
+        EXPECT_EQ(Text(Button(resources::kFunctionKey1 + 1)), "Fn2");
+        EXPECT_FALSE(ExtraKeysGreyed());
+        EXPECT_EQ(shell_.recorder.state.recording, 0);
+    }
+}
+
+TEST_F(RecordTest, ListedKeysFollowTheExtraKeysOption) {
+    StoreKey(7, "Seven", "7");
+    OpenDialog();
+    EXPECT_EQ(ListEntries(KeyList()), "Fn1|Fn2|Fn3|Fn4");
+    shell_.recorder.working.keys[6].program[0] = '\0'; // not listed: never copied back
+    Click(DialogItem(resources::kEndProgramming));
+    EXPECT_STREQ(Stored(7).program, "7");
+
+    SendMessage(Keypad(), WM_COMMAND, resources::kMenuExtraKeys, 0);
+    OpenDialog();
+    EXPECT_EQ(ListEntries(KeyList()), "Fn1|Fn2|Fn3|Fn4|Fn5|Fn6|Seven|Fn8|Fn9|Fn10|Fn11");
+    ChooseEntry(KeyList(), 10);
+    ClickKeys({'8'});
+    Click(DialogItem(resources::kEndProgramming));
+    EXPECT_STREQ(Stored(11).program, "8");
+}
+
+TEST_F(RecordTest, OpeningLetsUpTheKeysHeldDown) {
+    WindowHandle five = Button('5');
+    QTestKeyPress(Keypad(), kKey5);
+    ASSERT_EQ(SendMessage(five, BM_GETSTATE, 0, 0), 1);
+    PressKey(Keypad(), kKeyP);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(SendMessage(five, BM_GETSTATE, 0, 0), 0);
+    QTestKeyRelease(Keypad(), kKey5);
+}
+
+} // namespace
+} // namespace programs_test
