@@ -20,9 +20,9 @@ using namespace platform;
 
 namespace {
 
-static_assert(kKeyEscape == int{Qt::Key_Escape} && kKeyReturn == int{Qt::Key_Return} &&
-              kKeyHome == int{Qt::Key_Home} && kKeyEnd == int{Qt::Key_End} &&
-              kKey5 == int{Qt::Key_5} && kKeyP == int{Qt::Key_P} &&
+static_assert(kKeyEscape == int{Qt::Key_Escape} && kKeyTab == int{Qt::Key_Tab} &&
+              kKeyReturn == int{Qt::Key_Return} && kKeyHome == int{Qt::Key_Home} &&
+              kKeyEnd == int{Qt::Key_End} && kKey5 == int{Qt::Key_5} && kKeyP == int{Qt::Key_P} &&
               kShift == int{Qt::ShiftModifier});
 
 void Activate(QWidget* widget) {

@@ -14,6 +14,7 @@ inline constexpr int kKeyEscape = 0x01000000;
 inline constexpr int kKeyReturn = 0x01000004;
 inline constexpr int kKeyHome = 0x01000010;
 inline constexpr int kKeyEnd = 0x01000011;
+inline constexpr int kKeyTab = 0x01000001;
 inline constexpr int kKey5 = 0x35;
 inline constexpr int kKeyP = 0x50;
 inline constexpr int kShift = 0x02000000; // a modifier
