@@ -81,7 +81,9 @@ int GetMessage(Message* message) {
     Queue& queue = TheQueue();
     if (++queue.taken_without_desktop >= kServeDesktopEvery) {
         queue.taken_without_desktop = 0;
-        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // Painting and timers only: input waits, as it would in the queue, until the
+        // messages before it are done (a function key's program runs to its end).
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     while (!Take(queue, message, true)) {
         queue.waiting = true;

@@ -2,6 +2,10 @@
 // message loop.
 #include "window_fixture.h"
 
+#include "platform/font_qt.h"
+#include "platform/placement.h"
+
+#include <QFontMetrics>
 #include <QTimer>
 
 namespace platform_test {
@@ -105,6 +109,38 @@ TEST_F(DialogTest, CloseRequestBecomesCancel) {
     RunQueue(dialog_);
     EXPECT_EQ(Commands(), (std::vector<WParam>{2}));
     EXPECT_TRUE(IsWindow(dialog_)); // the dialog procedure decides
+}
+
+} // namespace
+} // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// Dialog units are a quarter of the template font's average character width across and
+// an eighth of its height down.
+TEST_F(DialogTest, TemplateUnitsFollowTheTemplateFont) {
+    WindowHandle about = Keep(CreateDialog(512, nullptr, RecordingDialogProc));
+    auto font = reinterpret_cast<FontHandle>(SendMessage(about, WM_GETFONT, 0, 0));
+    ASSERT_NE(font, nullptr);
+    QFontMetrics metrics(FontQFont(font));
+    int width = (metrics.horizontalAdvance(
+                     QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                     26 +
+                 1) /
+                2;
+    int height = metrics.height();
+    QRect ok = WidgetOf(GetDlgItem(about, 1))->geometry(); // 215,6 40x14
+    EXPECT_EQ(ok.x(), (215 * width + 2) / 4);
+    EXPECT_EQ(ok.y(), (6 * height + 4) / 8);
+    EXPECT_EQ(ok.width(), (40 * width + 2) / 4);
+    EXPECT_EQ(ok.height(), (14 * height + 4) / 8);
+    Rect client;
+    GetClientRect(about, &client);
+    EXPECT_EQ(client.right, (261 * width + 2) / 4);
+    EXPECT_EQ(client.bottom, (114 * height + 4) / 8);
+    // Every control was given the template's font.
+    EXPECT_EQ(SendDlgItemMessage(about, 107, WM_GETFONT, 0, 0), reinterpret_cast<LResult>(font));
 }
 
 } // namespace
