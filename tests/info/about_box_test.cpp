@@ -82,8 +82,10 @@ class AboutBoxTest : public testing::Test {
 
 TEST_F(AboutBoxTest, OpensAt80By40UnitsFromTheOwnersClientArea) {
     const DialogTemplate* about = resources::FindDialogTemplate(resources::kAboutDialog);
-    QPoint expected = ClientWidgetOf(owner_)->mapToGlobal(QPoint(0, 0)) +
-                      DialogUnitsOf(MakeDialogFont(about)).Point(80, 40);
+    FontHandle font = MakeDialogFont(about);
+    QPoint expected =
+        ClientWidgetOf(owner_)->mapToGlobal(QPoint(0, 0)) + DialogUnitsOf(font).Point(80, 40);
+    DeleteObject(font);
     RunBoxAndLook(owner_, [&](WindowHandle box) { EXPECT_EQ(WidgetOf(box)->pos(), expected); });
 }
 
