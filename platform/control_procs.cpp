@@ -3,6 +3,7 @@
 #include "platform/control_procs.h"
 
 #include "platform/control_widgets.h"
+#include "platform/key_input.h"
 #include "platform/messages.h"
 #include "platform/text_transfer.h"
 #include "platform/window_record.h"
@@ -99,6 +100,12 @@ LResult ButtonProc(WindowHandle window, unsigned message, WParam wparam, LParam 
     case BM_CLICK:
         button->click();
         return 0;
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+        // A push button answers the space bar only; Enter is the dialog step's.
+        if (wparam != VK_SPACE)
+            return 0;
+        break;
     }
     return DefWindowProc(window, message, wparam, lparam);
 }

@@ -6,6 +6,7 @@
 #include "platform/qt_bridge.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
@@ -100,6 +101,13 @@ class IconWidget : public QWidget {
             if (IsWindow(window))
                 ApplyRect(window, wanted, position.flags);
         }
+    }
+
+    // The desktop's close request for the icon is the window's.
+    void closeEvent(QCloseEvent* event) override {
+        event->ignore();
+        if (Window* window = WindowOf(this))
+            SendMessage(window, WM_CLOSE, 0, 0);
     }
 
     void mouseDoubleClickEvent(QMouseEvent* event) override {

@@ -104,8 +104,8 @@ void DeliverKey(QWidget* widget, unsigned message, WParam wparam, LParam lparam)
     case WM_KEYDOWN:
     case WM_KEYUP: {
         int key = QtKeyOf(static_cast<std::uint16_t>(wparam));
-        if (key == Qt::Key_Tab && (modifiers & Qt::ShiftModifier))
-            key = Qt::Key_Backtab;
+        if (key == Qt::Key_Tab)
+            break; // Tab moves no focus by itself: only the dialog step does
         QKeyEvent event(message == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease, key,
                         modifiers, QString(), repeat);
         QCoreApplication::sendEvent(widget, &event);

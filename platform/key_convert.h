@@ -24,7 +24,8 @@ std::uint32_t CharacterOf(const QKeyEvent& event, std::uint16_t virtual_key);
 
 // Hands a key message back to the widget as a Qt key event (key-downs and key-ups as
 // presses and releases without text, characters as presses with their text); the
-// catching of key events lets these through.
+// catching of key events lets these through. Tab is not handed on: moving the focus is
+// the dialog step's (IsDialogMessage), never the widget's own.
 void DeliverKey(QWidget* widget, unsigned message, WParam wparam, LParam lparam);
 // 1 while DeliverKey is handing an event to a widget.
 int DeliveringKey();

@@ -151,3 +151,35 @@ TEST_F(ControlTest, PushedLookWithoutAClick) {
 
 } // namespace
 } // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// Without the dialog step (the installer's window) Tab and Enter mean nothing to the
+// controls; a push button answers the space bar.
+TEST_F(ControlTest, WithoutTheDialogStepTabAndEnterDoNothing) {
+    WindowClass install_class;
+    install_class.proc = RecordingProc;
+    install_class.name = "Install";
+    RegisterClass(&install_class);
+    WindowHandle installer = Keep(CreateDialog(101, nullptr, nullptr));
+    ShowActive(installer);
+    WindowHandle ok = GetDlgItem(installer, 1);
+    SetFocus(ok);
+    RunQueue();
+    Log().clear();
+    for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Return, Qt::Key_Escape}) {
+        QTest::keyClick(WidgetOf(ok), key);
+        RunQueue();
+    }
+    EXPECT_EQ(GetFocus(), ok);
+    EXPECT_TRUE(SeenOf(WM_COMMAND, installer).empty());
+    QTest::keyClick(WidgetOf(ok), Qt::Key_Space);
+    RunQueue();
+    std::vector<Seen> commands = SeenOf(WM_COMMAND, installer);
+    ASSERT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands[0].wparam, 1u);
+}
+
+} // namespace
+} // namespace platform_test
