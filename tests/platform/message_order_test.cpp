@@ -2,6 +2,9 @@
 // the replacement of a live control's procedure.
 #include "window_fixture.h"
 
+#include <QPalette>
+#include <QTimer>
+
 namespace platform_test {
 namespace {
 
@@ -108,6 +111,33 @@ TEST_F(MessageOrderTest, ReplacedProcedureSeesKeysFirstAndCanCallThePreviousOne)
     char text[16] = {};
     EXPECT_EQ(SendMessage(edit, WM_GETTEXT, sizeof text, reinterpret_cast<LParam>(text)), 2);
     EXPECT_STREQ(text, "ab");
+}
+
+} // namespace
+} // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+TEST_F(MessageOrderTest, AWaitingLoopWakesForAMessagePostedByTheDesktopsEvents) {
+    WindowHandle window = MakeWindow();
+    QTimer::singleShot(20, [window] { PostMessage(window, WM_USER + 9, 0, 0); });
+    Message message;
+    ASSERT_EQ(GetMessage(&message), 1);
+    EXPECT_EQ(message.message, WM_USER + 9u);
+    QTimer::singleShot(20, [] { PostQuitMessage(3); });
+    EXPECT_EQ(GetMessage(&message), 0);
+    EXPECT_EQ(message.wparam, 3u);
+}
+
+TEST_F(MessageOrderTest, ChangedDesktopSettingsReachTheTopLevelWindows) {
+    WindowHandle window = MakeWindow();
+    Log().clear();
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, Qt::darkCyan);
+    QApplication::setPalette(palette);
+    QApplication::setPalette(QPalette());
+    EXPECT_GE(SeenOf(WM_WININICHANGE, window).size(), 1u);
 }
 
 } // namespace
