@@ -162,7 +162,7 @@ TEST_F(ControlTest, WithoutTheDialogStepTabAndEnterDoNothing) {
     install_class.proc = RecordingProc;
     install_class.name = "Install";
     RegisterClass(&install_class);
-    WindowHandle installer = Keep(CreateDialog(101, nullptr, nullptr));
+    WindowHandle installer = CreateDialog(101, nullptr, nullptr);
     ShowActive(installer);
     WindowHandle ok = GetDlgItem(installer, 1);
     SetFocus(ok);
@@ -177,8 +177,12 @@ TEST_F(ControlTest, WithoutTheDialogStepTabAndEnterDoNothing) {
     QTest::keyClick(WidgetOf(ok), Qt::Key_Space);
     RunQueue();
     std::vector<Seen> commands = SeenOf(WM_COMMAND, installer);
-    ASSERT_EQ(commands.size(), 1u);
-    EXPECT_EQ(commands[0].wparam, 1u);
+    EXPECT_EQ(commands.size(), 1u);
+    EXPECT_EQ(commands.empty() ? 0u : commands[0].wparam, 1u);
+    // The installer releases the font its template gave the window.
+    auto font = reinterpret_cast<FontHandle>(SendMessage(installer, WM_GETFONT, 0, 0));
+    DestroyWindow(installer);
+    DeleteObject(font);
 }
 
 } // namespace
