@@ -1,9 +1,13 @@
-// The keypad window suites run in one application, as the calculator does.
+// The keypad window suites run in one application, as the calculator does; on the
+// offscreen platform unless a display is named.
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     platform::StartApplication(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();
