@@ -1,6 +1,6 @@
 // Menus from menu resources, shown as the window's menu bar. Items are addressed by
 // command number; choosing one posts WM_COMMAND (wparam the command, lparam 0). The
-// window gets WM_INITMENU each time its menu bar is opened. "&" marks the mnemonic
+// window gets WM_INITMENU each time a menu of its bar drops down. "&" marks the mnemonic
 // letter, drawn underlined; the text after "\t" is shown at the right and is no key.
 #pragma once
 

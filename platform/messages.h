@@ -43,8 +43,8 @@ enum : unsigned {
 
     // Dialogs and menus. WM_COMMAND: wparam the command, lparam 0 from a menu,
     // MakeCommandLParam(0, 1) from a key table, MakeCommandLParam(handle number,
-    // notification) from a control. WM_INITMENU: wparam the MenuHandle, each time the
-    // menu bar is opened and before a key table runs a command of the menu.
+    // notification) from a control. WM_INITMENU: wparam the MenuHandle, each time a menu
+    // of the bar drops down and before a key table runs a command of the menu.
     // WM_CTLCOLOR: wparam a DCHandle, lparam MakeCommandLParam(handle number, CTLCOLOR_*);
     // answer a BrushHandle or 0 for the default colours. WM_DRAWITEM: lparam a DrawItem*.
     WM_INITDIALOG = 80,

@@ -3,7 +3,9 @@
 // procedure gets WM_WINDOWPOSCHANGING with the proposed change, which it may alter; when
 // the change then carries SWP_FRAMECHANGED, WM_NCCALCSIZE follows with the proposed and
 // the previous rectangle, and the window takes the proposed rectangle as the procedure
-// leaves it. Moves the user makes (dragging a window or an icon) are asked the same way.
+// leaves it. Dragging an icon is asked the same way when it is dropped; a move the
+// desktop's window manager makes (dragging the title bar) is asked right after it, and
+// the window goes where the hooks then say.
 //
 // A minimised window is a 36 x 36 icon window on the desktop: its rectangle is then the
 // icon's, it can be dragged (WM_QUERYDRAGICON names the icon shown while dragging), and a

@@ -91,7 +91,8 @@ enum : int {
     SW_HIDE = 0,
     SW_SHOWNORMAL = 1,
     SW_SHOWMINIMIZED = 2,
-    SW_SHOW = 3,
+    SW_SHOW = 3, // and make it the active window
+    SW_SHOWNOACTIVATE = 8,
     SW_RESTORE = 4,
     SW_MINIMIZE = 6,
     SW_SHOWMINNOACTIVE = 7,
