@@ -1,6 +1,6 @@
-// The About box is not built yet: until it is, "&About Quorvane..." does nothing.
 #include "shell/dialog_calls.h"
 
+#include "info/about_box.h"
 #include "programs/program_dialog.h"
 #include "shell/keypad_shell.h"
 
@@ -15,6 +15,8 @@ platform::WindowHandle ProgramKeyDialog() {
     return programs::ProgramDialogWindow();
 }
 
-void AboutCommand(KeypadShell&) {}
+void AboutCommand(KeypadShell& shell) {
+    info::RunAboutBox(shell.window);
+}
 
 } // namespace shell

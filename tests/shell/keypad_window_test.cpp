@@ -6,6 +6,7 @@
 #include "platform/key_table.h"
 #include "platform/menu.h"
 #include "platform/placement.h"
+#include "shell/dialog_calls.h"
 #include "shell/layout.h"
 
 #include <algorithm>
@@ -241,6 +242,22 @@ TEST_F(KeypadWindowTest, StartedMinimisedTheWindowGoesToTheIconPosition) {
     GetWindowRect(shell.window, &window);
     EXPECT_EQ(window.left, 100);
     EXPECT_EQ(window.top, 200);
+}
+
+TEST_F(KeypadWindowTest, ThePKeyOpensTheProgramKeyDialogWhichLetsHeldButtonsUp) {
+    Start();
+    Press(Qt::Key_5);
+    EXPECT_EQ(Pushed(53), 1);
+    Press(Qt::Key_P);
+    WindowHandle dialog = shell::ProgramKeyDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Pushed(53), 0) << "let up when the dialog took the focus";
+    EXPECT_EQ(Pushed(5), 0) << "P lights nothing";
+    SendMessage(dialog, WM_COMMAND, 2, 0); // Cancel
+    Run();
+    EXPECT_EQ(shell::ProgramKeyDialog(), nullptr);
+    Release(Qt::Key_5);
+    Release(Qt::Key_P);
 }
 
 } // namespace
