@@ -25,8 +25,22 @@ class KeyCatcher : public QObject {
         if (type != QEvent::KeyPress && type != QEvent::KeyRelease &&
             type != QEvent::ShortcutOverride)
             return false;
-        if (DeliveringKey() || QApplication::activePopupWidget())
+        if (DeliveringKey())
             return false;
+        if (QApplication::activePopupWidget()) {
+            // A dropped-down list takes Enter at its shortcut check and closes there: the
+            // key press that follows is still the list's, not the window's.
+            if (type != QEvent::KeyRelease)
+                taken_by_popup_ =
+                    type == QEvent::ShortcutOverride ? static_cast<QKeyEvent*>(event)->key() : 0;
+            return false;
+        }
+        if (type == QEvent::KeyPress && taken_by_popup_ != 0) {
+            bool taken = static_cast<QKeyEvent*>(event)->key() == taken_by_popup_;
+            taken_by_popup_ = 0;
+            if (taken)
+                return true;
+        }
         auto* widget = qobject_cast<QWidget*>(receiver);
         WindowHandle window = widget ? FocusWindowOf(widget) : nullptr;
         if (!window)
@@ -81,6 +95,7 @@ class KeyCatcher : public QObject {
     }
 
     std::unordered_map<std::uint32_t, std::uint16_t> held_;
+    int taken_by_popup_ = 0; // the key a popup took at its shortcut check
 };
 
 } // namespace
