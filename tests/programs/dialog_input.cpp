@@ -20,9 +20,10 @@ using namespace platform;
 
 namespace {
 
-static_assert(kKeyEscape == int{Qt::Key_Escape} && kKeyTab == int{Qt::Key_Tab} &&
-              kKeyReturn == int{Qt::Key_Return} && kKeyHome == int{Qt::Key_Home} &&
-              kKeyEnd == int{Qt::Key_End} && kKey5 == int{Qt::Key_5} && kKeyP == int{Qt::Key_P} &&
+static_assert(kKeyEscape == int{Qt::Key_Escape} && kKeyDown == int{Qt::Key_Down} &&
+              kKeyTab == int{Qt::Key_Tab} && kKeyReturn == int{Qt::Key_Return} &&
+              kKeyHome == int{Qt::Key_Home} && kKeyEnd == int{Qt::Key_End} &&
+              kKey5 == int{Qt::Key_5} && kKeyP == int{Qt::Key_P} &&
               kShift == int{Qt::ShiftModifier});
 
 void Activate(QWidget* widget) {
@@ -89,6 +90,14 @@ void QTestKeyPress(WindowHandle window, int qt_key) {
 void QTestKeyRelease(WindowHandle window, int qt_key) {
     QWidget* widget = WidgetOf(window);
     QTest::keyRelease(widget, static_cast<Qt::Key>(qt_key));
+    Pump();
+}
+
+void PressKeyInDroppedList(int qt_key) {
+    QWidget* popup = QApplication::activePopupWidget();
+    QWidget* list = popup && popup->focusWidget() ? popup->focusWidget() : popup;
+    if (list)
+        QTest::keyClick(list, static_cast<Qt::Key>(qt_key));
     Pump();
 }
 

@@ -15,6 +15,7 @@ inline constexpr int kKeyReturn = 0x01000004;
 inline constexpr int kKeyHome = 0x01000010;
 inline constexpr int kKeyEnd = 0x01000011;
 inline constexpr int kKeyTab = 0x01000001;
+inline constexpr int kKeyDown = 0x01000015;
 inline constexpr int kKey5 = 0x35;
 inline constexpr int kKeyP = 0x50;
 inline constexpr int kShift = 0x02000000; // a modifier
@@ -31,6 +32,8 @@ void PressKey(platform::WindowHandle window, int qt_key, int qt_modifiers = 0);
 // A key only pressed, or only released, then pumps.
 void QTestKeyPress(platform::WindowHandle window, int qt_key);
 void QTestKeyRelease(platform::WindowHandle window, int qt_key);
+// A key pressed and released in the dropped-down list, then pumps.
+void PressKeyInDroppedList(int qt_key);
 // Clicks entry index of the drop-down list, dropping it down first if it is closed.
 void ChooseEntry(platform::WindowHandle list, int index);
 // The texts of the list's entries, in order.

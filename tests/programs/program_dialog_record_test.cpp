@@ -46,6 +46,17 @@ TEST_F(RecordTest, KeypadClicksRecordIntoFn1AndEndProgrammingStoresAndLabels) {
     EXPECT_EQ(shell_.recorder.state.recording, 0);
 }
 
+// Enter picks the highlighted entry of the dropped-down list; it is not End Programming.
+TEST_F(RecordTest, EnterInTheDroppedListChoosesTheKey) {
+    OpenDialog();
+    PressKeyInDroppedList(kKeyDown);
+    PressKeyInDroppedList(kKeyReturn);
+    ASSERT_NE(Dialog(), nullptr);
+    EXPECT_EQ(Text(NameField()), "Fn2");
+    EXPECT_EQ(shell_.recorder.state.key, 1);
+    EXPECT_EQ(shell_.recorder.state.recording, 1);
+}
+
 TEST_F(RecordTest, NothingIsRecordedBeforeAKeyIsChosen) {
     StoreKey(1, "", "5");
     OpenDialog();
