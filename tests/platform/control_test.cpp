@@ -3,9 +3,11 @@
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
+
 #include <QClipboard>
 #include <QComboBox>
 #include <QLineEdit>
+#include <algorithm>
 
 namespace platform_test {
 namespace {
@@ -183,6 +185,30 @@ TEST_F(ControlTest, WithoutTheDialogStepTabAndEnterDoNothing) {
     auto font = reinterpret_cast<FontHandle>(SendMessage(installer, WM_GETFONT, 0, 0));
     DestroyWindow(installer);
     DeleteObject(font);
+}
+
+} // namespace
+} // namespace platform_test
+
+namespace platform_test {
+namespace {
+
+// Enter in a dropped-down list picks the entry and closes the list; it presses no
+// button of the dialog.
+TEST_F(ControlTest, EnterInTheDroppedDownListIsTheLists) {
+    SetFocus(GetDlgItem(list_, COMBO_EDIT_ID));
+    RunQueue(dialog_);
+    SendMessage(list_, CB_SHOWDROPDOWN, 1, 0);
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QWidget* view = static_cast<QComboBox*>(WidgetOf(list_))->view();
+    QTest::keyClick(view, Qt::Key_Down);
+    QTest::keyClick(view, Qt::Key_Return);
+    RunQueue(dialog_);
+    EXPECT_EQ(SendMessage(list_, CB_GETDROPPEDSTATE, 0, 0), 0);
+    for (const Seen& seen : SeenOf(WM_COMMAND, dialog_))
+        EXPECT_NE(seen.wparam, 1u);
+    std::vector<std::uint16_t> codes = Notifications(5041);
+    EXPECT_NE(std::find(codes.begin(), codes.end(), CBN_SELCHANGE), codes.end());
 }
 
 } // namespace
