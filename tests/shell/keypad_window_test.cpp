@@ -40,7 +40,11 @@ TEST_F(KeypadWindowTest, StartUpWithoutSettingsShowsTheDefaultsAndSavesAll36Keys
     EXPECT_EQ(CountKeys(saved), 36);
     EXPECT_NE(saved.find("Icon X pos=-18"), std::string::npos);
     EXPECT_NE(saved.find("Font name=MS Sans Serif"), std::string::npos);
-    EXPECT_NE(saved.find("No. of significant figures=8"), std::string::npos);
+    for (const char* line : {"No. of significant figures=8", "Icon Y pos=-18", "On top=No",
+                             "User positions icon=No", "Mem 1=0.00000000000000", "Font size=8",
+                             "Weight=700", "Italic=No", "Show extra function keys=No"}) {
+        EXPECT_NE(saved.find(line), std::string::npos) << line;
+    }
 }
 
 TEST_F(KeypadWindowTest, SettingsReachTheButtonsTheMenuAndTheLayoutBeforeTheWindowShows) {
@@ -258,6 +262,16 @@ TEST_F(KeypadWindowTest, ThePKeyOpensTheProgramKeyDialogWhichLetsHeldButtonsUp) 
     EXPECT_EQ(shell::ProgramKeyDialog(), nullptr);
     Release(Qt::Key_5);
     Release(Qt::Key_P);
+}
+
+TEST_F(KeypadWindowTest, MovingTheWindowClosesTheDisplaysList) {
+    shell::KeypadShell& shell = Start();
+    SendMessage(Control(5026), CB_SHOWDROPDOWN, 1, 0);
+    ASSERT_EQ(SendMessage(Control(5026), CB_GETDROPPEDSTATE, 0, 0), 1);
+    SetWindowPos(shell.window, HWND_TOP, 40, 30, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    EXPECT_EQ(SendMessage(Control(5026), CB_GETDROPPEDSTATE, 0, 0), 0);
+    EXPECT_EQ(shell.settings.window_left, 40) << "every move is remembered";
+    EXPECT_EQ(shell.settings.window_top, 30);
 }
 
 } // namespace
