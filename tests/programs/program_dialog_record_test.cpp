@@ -114,6 +114,18 @@ TEST_F(RecordTest, TypedNameIsTakenOverWhenAnotherKeyIsChosen) {
     EXPECT_EQ(Text(Button(resources::kFunctionKey1 + 1)), "Tax");
 }
 
+// Once the list is dropped down again it shows the name typed so far.
+TEST_F(RecordTest, DroppedListShowsTheNameTypedSoFar) {
+    OpenDialog();
+    ChooseEntry(KeyList(), 1);
+    Type(NameField(), "\b\b\bTax");
+    ChooseEntry(KeyList(), 1); // dropped down by its arrow, the same key picked again
+    EXPECT_EQ(ListEntries(KeyList()), "Fn1|Tax|Fn3|Fn4");
+    EXPECT_EQ(Text(NameField()), "Tax");
+    EXPECT_EQ(shell_.recorder.state.key, 1);
+    EXPECT_STREQ(shell_.recorder.working.keys[1].name, "Tax");
+}
+
 TEST_F(RecordTest, DeletedNameLabelsTheButtonByDefault) {
     StoreKey(2, "Old", "");
     OpenDialog();
