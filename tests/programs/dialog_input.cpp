@@ -23,8 +23,8 @@ namespace {
 static_assert(kKeyEscape == int{Qt::Key_Escape} && kKeyDown == int{Qt::Key_Down} &&
               kKeyTab == int{Qt::Key_Tab} && kKeyReturn == int{Qt::Key_Return} &&
               kKeyHome == int{Qt::Key_Home} && kKeyEnd == int{Qt::Key_End} &&
-              kKey5 == int{Qt::Key_5} && kKeyP == int{Qt::Key_P} &&
-              kShift == int{Qt::ShiftModifier});
+              kKey5 == int{Qt::Key_5} && kKeyP == int{Qt::Key_P} && kKeyK == int{Qt::Key_K} &&
+              kCtrl == int{Qt::ControlModifier} && kShift == int{Qt::ShiftModifier});
 
 void Activate(QWidget* widget) {
     QWidget* top = widget->window();

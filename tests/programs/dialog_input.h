@@ -17,8 +17,10 @@ inline constexpr int kKeyEnd = 0x01000011;
 inline constexpr int kKeyTab = 0x01000001;
 inline constexpr int kKeyDown = 0x01000015;
 inline constexpr int kKey5 = 0x35;
+inline constexpr int kKeyK = 0x4b;
 inline constexpr int kKeyP = 0x50;
-inline constexpr int kShift = 0x02000000; // a modifier
+inline constexpr int kShift = 0x02000000; // modifiers
+inline constexpr int kCtrl = 0x04000000;
 
 // The keypad's message loop run until nothing is left.
 void Pump();

@@ -211,6 +211,15 @@ TEST_F(RecordTest, ListedKeysFollowTheExtraKeysOption) {
     EXPECT_STREQ(Stored(11).program, "8");
 }
 
+TEST_F(RecordTest, NumberOfKeysCannotChangeWhileTheDialogIsOpen) {
+    OpenDialog();
+    PressKey(Keypad(), kKeyK, kCtrl); // the greyed item's key
+    EXPECT_EQ(shell_.settings.extra_keys, 0);
+    Click(DialogItem(IDCANCEL));
+    PressKey(Keypad(), kKeyK, kCtrl);
+    EXPECT_EQ(shell_.settings.extra_keys, 1);
+}
+
 TEST_F(RecordTest, OpeningLetsUpTheKeysHeldDown) {
     WindowHandle five = Button('5');
     QTestKeyPress(Keypad(), kKey5);
