@@ -274,5 +274,21 @@ TEST_F(KeypadWindowTest, MovingTheWindowClosesTheDisplaysList) {
     EXPECT_EQ(shell.settings.window_top, 30);
 }
 
+TEST_F(KeypadWindowTest, TurningUserPositionsIconOnWhileAnIconMovesTheIconThereAtOnce) {
+    WriteSettings("[Initial position]\nIcon X pos=100\nIcon Y pos=200\n");
+    shell::KeypadShell& shell = Start(SW_SHOWMINIMIZED);
+    ASSERT_TRUE(IsIconic(shell.window));
+    Rect icon;
+    GetWindowRect(shell.window, &icon);
+    EXPECT_FALSE(icon.left == 100 && icon.top == 200) << "the desktop's own icon place";
+    SendMessage(shell.window, WM_COMMAND, 40016, 0);
+    Run();
+    EXPECT_TRUE(IsIconic(shell.window));
+    GetWindowRect(shell.window, &icon);
+    EXPECT_EQ(icon.left, 100);
+    EXPECT_EQ(icon.top, 200);
+    EXPECT_EQ(GetMenuState(shell.menu, 40016) & MF_CHECKED, MF_CHECKED);
+}
+
 } // namespace
 } // namespace shell_test
