@@ -77,7 +77,13 @@ LResult AboutProc(WindowHandle box, unsigned message, WParam wparam, LParam lpar
 } // namespace
 
 int RunAboutBox(WindowHandle keypad) {
-    return DialogBox(resources::kAboutDialog, keypad, AboutProc);
+    int result = DialogBox(resources::kAboutDialog, keypad, AboutProc);
+    // A box ended by the quit message never saw OK: its brush goes here.
+    if (grey_brush != nullptr) {
+        DeleteObject(grey_brush);
+        grey_brush = nullptr;
+    }
+    return result;
 }
 
 } // namespace info
