@@ -9,6 +9,7 @@
 #include "platform/placement.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
+#include "shell/apply_configuration.h"
 #include "shell/keypad_shell.h"
 #include "shell/keypad_startup.h"
 #include "shell/message_loop.h"
@@ -88,12 +89,13 @@ class KeypadWindowTest : public testing::Test {
         return static_cast<int>(SendMessage(Control(id), BM_GETSTATE, 0, 0));
     }
     std::string Display(int index = 0) const { return shell::TheShell().host.TapeItemText(index); }
-    // The window is sized before it is first shown, when the desktop's frame is not yet
-    // known (the offscreen desktop draws one of 2 pixels): the client area is the measure.
-    int ClientWidth() const {
-        Rect r;
-        GetClientRect(shell::TheShell().window, &r);
-        return r.right - r.left;
+    // The window's width with the frame the desktop draws around it. Start-up sizes the
+    // window before it is first shown, when the platform may not know that frame yet (the
+    // offscreen desktop draws one of 2 pixels once a window is shown): laying it out again
+    // once shown makes the width exact.
+    int ShownWindowWidth() const {
+        shell::ApplyConfiguration(shell::TheShell());
+        return WindowWidth();
     }
     int WindowWidth() const {
         Rect r;

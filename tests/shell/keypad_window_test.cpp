@@ -30,7 +30,7 @@ TEST_F(KeypadWindowTest, StartUpWithoutSettingsShowsTheDefaultsAndSavesAll36Keys
     EXPECT_FALSE(IsWindowVisible(Control(5031))); // compact layout
     EXPECT_FALSE(IsWindowEnabled(Control(5037)));
     EXPECT_EQ(
-        ClientWidth(),
+        ShownWindowWidth(),
         shell::LayoutWindowSize(shell::LayoutForm::Compact, shell.fonts.units, 0, 0, 0).width);
     EXPECT_EQ(shell.settings.icon_left, -18); // never placed, clamped
     EXPECT_FALSE(std::filesystem::exists(SettingsPath())) << "written only at the end";
@@ -64,7 +64,7 @@ TEST_F(KeypadWindowTest, SettingsReachTheButtonsTheMenuAndTheLayoutBeforeTheWind
     EXPECT_EQ(shell.key_table, LoadAccelerators(509));
     EXPECT_EQ(GetMenuState(shell.menu, 40015) & MF_CHECKED, MF_CHECKED);
     EXPECT_EQ(GetMenuState(shell.menu, 40018) & MF_CHECKED, MF_CHECKED);
-    EXPECT_EQ(ClientWidth(),
+    EXPECT_EQ(ShownWindowWidth(),
               shell::LayoutWindowSize(shell::LayoutForm::Full, shell.fonts.units, 28, 0, 0).width);
     // Brought back onto the desktop: B + 5 from the right edge, 5 below the top.
     Rect desktop;
@@ -146,7 +146,7 @@ TEST_F(KeypadWindowTest, CtrlKeysOfTheMenuAndKeysWithoutHandlers) {
 TEST_F(KeypadWindowTest, PrecisionChangeWidensTheWindowByTheNewExtraWidth) {
     shell::KeypadShell& shell = Start();
     Type("2/3=");
-    int width8 = WindowWidth();
+    int width8 = ShownWindowWidth();
     shell::LayoutUnits units = shell.fonts.units;
     Press(Qt::Key_9, Qt::ControlModifier);
     EXPECT_EQ(WindowWidth() - width8,
