@@ -24,6 +24,7 @@ class RecordTest : public KeypadTest {
 
 TEST_F(RecordTest, KeypadClicksRecordIntoFn1AndEndProgrammingStoresAndLabels) {
     OpenDialog();
+    EXPECT_EQ(SendMessage(KeyList(), CB_GETDROPPEDSTATE, 0, 0), 1);
     EXPECT_EQ(ListEntries(KeyList()), "Fn1|Fn2|Fn3|Fn4");
     EXPECT_FALSE(IsWindowEnabled(ProgramField()));
     EXPECT_TRUE(ExtraKeysGreyed());
