@@ -165,6 +165,11 @@ TEST_F(KeypadWindowTest, PrecisionChangeWidensTheWindowByTheNewExtraWidth) {
     int width9 = WindowWidth();
     Press(Qt::Key_9, Qt::ControlModifier); // the precision in force: nothing
     EXPECT_EQ(WindowWidth(), width9);
+    Type("12"); // while a number is typed the precision items are greyed: keys do nothing
+    Press(Qt::Key_1, Qt::ControlModifier);
+    EXPECT_EQ(WindowWidth(), width9);
+    EXPECT_EQ(GetMenuState(shell.menu, 40009) & MF_CHECKED, MF_CHECKED);
+    Type("=");
     Press(Qt::Key_Y, Qt::ControlModifier); // currency lays out as 8
     EXPECT_EQ(WindowWidth(), width8);
     EXPECT_EQ(GetMenuState(shell.menu, 40002) & MF_CHECKED, MF_CHECKED);
