@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Screenshots of the keypad window under Xvfb: the compact and the full layout at
-# precisions 8 and 15, and the full layout with a 20-point font, each from a settings
+# precisions 8 and 15, and both layouts with a 20-point font, each from a settings
 # file of its own. Not a test: the pictures are for looking at.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24" calculator_screenshots.sh QUORVANE OUT_DIR
+# Usage: xvfb-run -a -s "-screen 0 1600x1200x24" calculator_screenshots.sh QUORVANE OUT_DIR
+# (the 20-point windows are about 1400 pixels wide).
 set -euo pipefail
 program=$1
 out=$2
