@@ -17,7 +17,9 @@ int RunCalculator(int show_command) {
         return 0;
     }
     KeypadShell& shell = TheShell();
-    StartKeypad(shell, show_command, SettingsFilePath());
+    if (!StartKeypad(shell, show_command, SettingsFilePath())) {
+        return 1; // no keypad window: no loop that anything could ever end
+    }
     int exit_code = RunMessageLoop(shell);
     if (platform::IsWindow(shell.window)) {
         platform::DestroyWindow(shell.window); // runs the save-and-quit sequence
