@@ -11,6 +11,7 @@
 #include <QStyleFactory>
 
 #include <clocale>
+#include <cstdlib>
 #include <cstring>
 
 namespace platform {
@@ -60,7 +61,18 @@ int TakeIconic(int& argc, char** argv) {
     return found;
 }
 
+bool IsSet(const char* value) {
+    return value && *value;
+}
+
 } // namespace
+
+const char* ChosenWindowSystem(const char* qt_qpa_platform, const char* wayland_display,
+                               const char* display) {
+    if (IsSet(qt_qpa_platform) || !IsSet(wayland_display) || !IsSet(display))
+        return nullptr;
+    return "xcb";
+}
 
 int StartApplication(int& argc, char** argv) {
     Start& start = TheStart();
@@ -71,6 +83,10 @@ int StartApplication(int& argc, char** argv) {
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
         start.application = existing;
     } else {
+        if (const char* chosen =
+                ChosenWindowSystem(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
+                                   std::getenv("DISPLAY")))
+            setenv("QT_QPA_PLATFORM", chosen, 1);
         start.application = new QApplication(argc, argv);
         start.owned = true;
     }

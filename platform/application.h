@@ -9,6 +9,13 @@ namespace platform {
 // The platform takes its own options from the command line (Qt's, and "-iconic").
 int StartApplication(int& argc, char** argv);
 
+// The window system Qt is asked for: "xcb" on a Wayland session that also has XWayland
+// (DISPLAY set), since window placement, the icon's position and staying on top need X11;
+// nullptr (Qt's own choice) otherwise, and whenever the user set QT_QPA_PLATFORM. The
+// arguments are those environment variables, nullptr or empty when unset.
+const char* ChosenWindowSystem(const char* qt_qpa_platform, const char* wayland_display,
+                               const char* display);
+
 // The desktop's request for the first showing of the main window: SW_SHOWMINNOACTIVE
 // when started with "-iconic", SW_SHOWNORMAL otherwise.
 int StartupShowCommand();

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QString>
 
 namespace platform {
@@ -15,11 +16,19 @@ bool NamesHelpOnHelp(const QString& name) {
     return name.section(QLatin1Char('\\'), -1).compare("WINHELP.HLP", Qt::CaseInsensitive) == 0;
 }
 
-QString BesideTheProgram(const QString& name) {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(name);
-}
-
 } // namespace
+
+std::string FindHelpFile(const std::string& program_dir, const std::string& name) {
+    const QDir dir(QString::fromStdString(program_dir));
+    const QString file = QString::fromStdString(name);
+    const QString beside = dir.filePath(file);
+    if (QFileInfo::exists(beside))
+        return beside.toStdString();
+    const QString shared = dir.filePath(QStringLiteral("../share/quorvane/") + file);
+    if (QFileInfo::exists(shared))
+        return QDir::cleanPath(shared).toStdString();
+    return beside.toStdString();
+}
 
 int WinHelp(WindowHandle, const char* help_file, unsigned command, std::uintptr_t) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
@@ -37,7 +46,10 @@ int WinHelp(WindowHandle, const char* help_file, unsigned command, std::uintptr_
             ShowHelpOnHelp();
             return 1;
         }
-        return name.isEmpty() ? 0 : ShowHelpFile(BesideTheProgram(name));
+        if (name.isEmpty())
+            return 0;
+        return ShowHelpFile(QString::fromStdString(FindHelpFile(
+            QCoreApplication::applicationDirPath().toStdString(), name.toStdString())));
     default:
         return 0;
     }

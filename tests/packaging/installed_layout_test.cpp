@@ -1,0 +1,158 @@
+// What `cmake --install` puts into a fresh prefix, as a desktop and its users see it.
+#include "platform/help.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kAppId = "io.github.quorvane.Quorvane";
+
+struct CommandRun {
+    int status = -1;
+    std::string output;
+};
+
+// Runs a command line through the shell, its output and errors gathered.
+CommandRun RunCommand(const std::string& command) {
+    CommandRun run;
+    FILE* pipe = popen((command + " 2>&1").c_str(), "r");
+    if (!pipe)
+        return run;
+    char chunk[512];
+    while (std::size_t n = std::fread(chunk, 1, sizeof chunk, pipe))
+        run.output.append(chunk, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Quoted(const std::string& text) {
+    return "'" + text + "'";
+}
+
+std::string Read(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+// The value of a key in a desktop entry's main group.
+std::string DesktopValue(const std::string& entry, const std::string& key) {
+    const std::string start = "\n" + key + "=";
+    const std::size_t at = entry.find(start);
+    if (at == std::string::npos)
+        return std::string();
+    const std::size_t from = at + start.size();
+    return entry.substr(from, entry.find('\n', from) - from);
+}
+
+// Width and height from a PNG file's header; 0 x 0 when it is not a PNG.
+struct PictureSize {
+    std::uint32_t width = 0;
+    std::uint32_t height = 0;
+};
+
+PictureSize PngSize(const fs::path& path) {
+    const std::string bytes = Read(path);
+    if (bytes.size() < 24 || bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0 ||
+        bytes.compare(12, 4, "IHDR") != 0)
+        return {};
+    auto big_endian = [&bytes](std::size_t at) {
+        std::uint32_t value = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            value = value << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return value;
+    };
+    return {big_endian(16), big_endian(20)};
+}
+
+class InstalledLayoutTest : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        char name[] = "/tmp/quorvane-prefix-XXXXXX";
+        ASSERT_NE(mkdtemp(name), nullptr);
+        prefix = name;
+        const CommandRun install =
+            RunCommand(Quoted(QUORVANE_CMAKE) + " --install " + Quoted(QUORVANE_BUILD_DIR) +
+                       " --prefix " + Quoted(name));
+        ASSERT_EQ(install.status, 0) << install.output;
+    }
+    static void TearDownTestSuite() { fs::remove_all(prefix); }
+
+    // Runs one of the desktop's validators on an installed file.
+    static void ExpectValid(const char* tool, const std::string& options, const fs::path& file) {
+        ASSERT_TRUE(*tool) << "the validator is not installed: scripts/install-deps.sh --test";
+        ASSERT_TRUE(fs::is_regular_file(file)) << file;
+        const CommandRun run = RunCommand(Quoted(tool) + options + " " + Quoted(file.string()));
+        EXPECT_EQ(run.status, 0) << run.output;
+    }
+
+    static fs::path prefix;
+};
+
+fs::path InstalledLayoutTest::prefix;
+
+TEST_F(InstalledLayoutTest, ProgramHelpEntryMetadataAndManualPage) {
+    const std::string id = kAppId;
+    for (const char* file :
+         {"bin/quorvane", "share/quorvane/QUORVANE.HLP", "share/man/man1/quorvane.1.gz"})
+        EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/applications" / (id + ".desktop")));
+    EXPECT_TRUE(fs::is_regular_file(prefix / "share/metainfo" / (id + ".metainfo.xml")));
+    const fs::perms perms = fs::status(prefix / "bin/quorvane").permissions();
+    EXPECT_NE(perms & fs::perms::others_exec, fs::perms::none);
+    // The installer is not on the PATH: "install" is the system's own tool.
+    EXPECT_EQ(std::distance(fs::directory_iterator(prefix / "bin"), fs::directory_iterator()), 1);
+
+    const CommandRun page = RunCommand(Quoted(QUORVANE_GZIP) + " -dc " +
+                                       Quoted((prefix / "share/man/man1/quorvane.1.gz").string()));
+    EXPECT_EQ(page.status, 0);
+    EXPECT_EQ(page.output.rfind(".TH QUORVANE 1 ", 0), 0u) << page.output.substr(0, 80);
+}
+
+// The installed program finds the installed help file through its lookup.
+TEST_F(InstalledLayoutTest, ProgramFindsItsHelpFile) {
+    EXPECT_EQ(fs::path(platform::FindHelpFile((prefix / "bin").string(), "QUORVANE.HLP")),
+              prefix / "share/quorvane/QUORVANE.HLP");
+}
+
+TEST_F(InstalledLayoutTest, IconAtEverySizeAndScalable) {
+    const fs::path theme = prefix / "share/icons/hicolor";
+    EXPECT_TRUE(fs::is_regular_file(theme / "scalable/apps/quorvane.svg"));
+    EXPECT_NE(Read(theme / "scalable/apps/quorvane.svg").find("<svg"), std::string::npos);
+    for (std::uint32_t size : {16u, 22u, 24u, 32u, 48u, 64u, 128u, 256u}) {
+        const std::string folder = std::to_string(size) + "x" + std::to_string(size);
+        const PictureSize found = PngSize(theme / folder / "apps/quorvane.png");
+        EXPECT_EQ(found.width, size) << folder;
+        EXPECT_EQ(found.height, size) << folder;
+    }
+}
+
+// The entry passes the desktop's validator and names what is installed.
+TEST_F(InstalledLayoutTest, DesktopEntryIsValidAndStartsTheProgram) {
+    const fs::path entry = prefix / "share/applications" / (std::string(kAppId) + ".desktop");
+    ExpectValid(QUORVANE_DESKTOP_FILE_VALIDATE, "", entry);
+    const std::string text = Read(entry);
+    EXPECT_EQ(DesktopValue(text, "Exec"), "quorvane");
+    EXPECT_EQ(DesktopValue(text, "Icon"), "quorvane");
+    EXPECT_TRUE(fs::is_regular_file(prefix / "bin" / DesktopValue(text, "Exec")));
+}
+
+TEST_F(InstalledLayoutTest, MetainfoIsValidAndLaunchesTheEntry) {
+    const fs::path metainfo = prefix / "share/metainfo" / (std::string(kAppId) + ".metainfo.xml");
+    ExpectValid(QUORVANE_APPSTREAMCLI, " validate --no-net", metainfo);
+    EXPECT_NE(Read(metainfo).find(std::string("<launchable type=\"desktop-id\">") + kAppId +
+                                  ".desktop</launchable>"),
+              std::string::npos);
+}
+
+} // namespace
