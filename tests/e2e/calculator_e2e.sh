@@ -9,46 +9,8 @@
 set -euo pipefail
 program=$1
 scenario=$2
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-export XDG_CONFIG_HOME=$work/config
-settings=$XDG_CONFIG_HOME/quorvane/QUORVANE.INI
+source "$(dirname "$0")/e2e_lib.sh"
 
-# The first visible window whose title is exactly $1, waited for up to 20 seconds.
-window_named() {
-    local found=""
-    for _ in $(seq 200); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$found" ] && break
-        sleep 0.1
-    done
-    echo "$found"
-}
-keys_to() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key --delay 40 "$@"
-    sleep 0.3
-}
-# Starts a copy, presses Enter on its banner; sets $keypad to its window.
-start() {
-    "$program" &
-    pids+=($!)
-    running=$!
-    local banner
-    banner=$(window_named 'Quorvane Ver 1.3')
-    [ -n "$banner" ] || fail "the banner did not appear"
-    keys_to "$banner" Return
-    keypad=$(window_named 'Quorvane ver. 1.3a')
-    [ -n "$keypad" ] || fail "the keypad window did not appear after the banner"
-}
 ends_with_zero() {
     local status=0
     timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"

@@ -6,42 +6,9 @@
 # Usage: program_key_e2e.sh QUORVANE (run under xvfb-run)
 set -euo pipefail
 program=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
-export XDG_CONFIG_HOME=$work/config
-settings=$XDG_CONFIG_HOME/quorvane/QUORVANE.INI
+source "$(dirname "$0")/e2e_lib.sh"
 
-window_named() {
-    local found=""
-    for _ in $(seq 200); do
-        found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-        [ -n "$found" ] && break
-        sleep 0.1
-    done
-    echo "$found"
-}
-keys_to() {
-    local window=$1
-    shift
-    xdotool windowfocus --sync "$window"
-    xdotool key --delay 60 "$@"
-    sleep 0.3
-}
-
-"$program" &
-pids+=($!)
-running=$!
-banner=$(window_named 'Quorvane Ver 1.3')
-[ -n "$banner" ] || fail "the banner did not appear"
-keys_to "$banner" Return
-keypad=$(window_named 'Quorvane ver. 1.3a')
-[ -n "$keypad" ] || fail "the keypad window did not appear"
+start
 sleep 0.3
 
 # Where the buttons are: the compact layout at precision 8 spans 253 x 143 layout units

@@ -1,7 +1,6 @@
 #include <string>
 
 #include "core/number_text.h"
-#include "core/value_caption.h"
 #include "tests/programs/calculator_fixture.h"
 
 namespace programs {
@@ -137,20 +136,31 @@ TEST_F(RecordingTest, RecordingIsGivenBackItsValueAfterARun) {
 }
 
 // A pasted value records the digits and point of its caption text without trailing zeros,
-// then "<+/->" when it is negative; playing that back enters the value the paste entered
-// (as its caption text shows it), so the calculation that follows gives the same result.
+// then "<+/->" when it is negative. A value below 1 that uses every figure of the caption
+// cannot be typed whole (the leading "0" takes one of the keypad's digits), so it records
+// the nearest value the keypad takes. Playing the text back enters the recorded value
+// without a refused digit; where nothing was rounded away the display is the same as after
+// the paste itself.
 struct PasteCase {
     const char* clipboard;
     const char* program;
+    bool shown_alike;
 };
 
 TEST_F(RecordingTest, APastedValueRecordsATextThatReplaysAsTheSameValue) {
     const PasteCase cases[] = {
-        {"12.5", "2 + 12.5"},         {"-3.25", "2 + 3.25<+/->"},
-        {"100", "2 + 100"},           {"0", "2 + 0"},
-        {"42abc", "2 + 42"},          {"1234567.8", "2 + 1234567.8"},
-        {"0.125", "2 + 0.125"},       {"-0.0625", "2 + 0.0625<+/->"},
-        {"99999999", "2 + 99999999"}, {"123.456789", "2 + 123.45679"},
+        {"12.5", "2 + 12.5", true},
+        {"-3.25", "2 + 3.25<+/->", true},
+        {"100", "2 + 100", true},
+        {"0", "2 + 0", true},
+        {"42abc", "2 + 42", true},
+        {"1234567.8", "2 + 1234567.8", true},
+        {"0.125", "2 + 0.125", true},
+        {"-0.0625", "2 + 0.0625<+/->", true},
+        {"99999999", "2 + 99999999", true},
+        {"123.456789", "2 + 123.45679", true},
+        {"0.12345678", "2 + 0.1234568", false},
+        {"-0.0012345678", "2 + 0.0012346<+/->", false},
     };
     for (const PasteCase& c : cases) {
         SCOPED_TRACE(c.clipboard);
@@ -162,37 +172,15 @@ TEST_F(RecordingTest, APastedValueRecordsATextThatReplaysAsTheSameValue) {
         EXPECT_STREQ(session->stored.keys[0].program, c.program);
         Press("=");
         std::string result = Display();
-        double caption_value = core::ParseDouble(
-            core::FormatWithCaption(session->calc.caption_format, core::ParseDouble(c.clipboard)));
-
-        Press("<CLR><Fn1>=");
-        EXPECT_EQ(Display(), result);
-        EXPECT_EQ(Current(), 2 + caption_value);
-    }
-}
-
-// A value below 1 that uses every figure of the caption cannot be typed whole: the leading
-// "0" takes one of the keypad's digits. It is recorded as the nearest value the keypad
-// takes, so playback enters it without a refused digit.
-TEST_F(RecordingTest, APastedValueBelowOneRecordsNoMoreDigitsThanTheKeypadTakes) {
-    const PasteCase cases[] = {
-        {"0.12345678", "2 + 0.1234568"},
-        {"-0.0012345678", "2 + 0.0012346<+/->"},
-    };
-    for (const PasteCase& c : cases) {
-        SCOPED_TRACE(c.clipboard);
-        session = std::make_unique<tools::KeysSession>();
-        SetUp();
-        Record(1);
-        Press(std::string("2+{CLIP ") + c.clipboard + "}{PASTE}");
-        EndRecording(session->recorder, session->stored, kKeyCount);
-        EXPECT_STREQ(session->stored.keys[0].program, c.program);
 
         long long beeps_before = session->host.beeps;
         Press("<CLR><Fn1>=");
         EXPECT_EQ(session->host.beeps, beeps_before);
-        EXPECT_EQ(Current(), 2 + core::ParseDouble(std::string(c.program).substr(4)) *
-                                     (c.clipboard[0] == '-' ? -1 : 1));
+        double recorded = core::ParseDouble(std::string(c.program).substr(4));
+        EXPECT_EQ(Current(), 2 + (c.clipboard[0] == '-' ? -recorded : recorded));
+        if (c.shown_alike) {
+            EXPECT_EQ(Display(), result);
+        }
     }
 }
 
