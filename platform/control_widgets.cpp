@@ -200,8 +200,12 @@ ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
     setFocusPolicy(Qt::StrongFocus);
     if (editable) {
         setEditable(true);
+        // Typing in the edit field, Enter included, never picks or adds a list entry: only
+        // picking an entry changes the selection.
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
+        // Qt's combo box would select the entry matching the text when editing finishes.
+        disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
 }
 

@@ -154,7 +154,7 @@ TEST_F(InstallerWindow, FloppyBootInstallsOntoTheUnlistedBootDrive) {
 }
 
 // Down in the drive box picks the next entry, as the user does; typing, even the text
-// of another entry, changes nothing.
+// of another entry and Enter after it, changes nothing.
 TEST_F(InstallerWindow, OnlyPickingAnEntryChangesTheTarget) {
     Start("C=" + Drive("c") + ";D=" + Drive("d") + ",network;E=" + Drive("e"));
     platform::WindowHandle edit = platform::GetDlgItem(DriveBox(), platform::COMBO_EDIT_ID);
@@ -166,6 +166,7 @@ TEST_F(InstallerWindow, OnlyPickingAnEntryChangesTheTarget) {
         platform::SendMessage(edit, platform::WM_CHAR, static_cast<unsigned char>(c),
                               platform::MakeKeyLParam(0, static_cast<unsigned char>(c)));
     }
+    Key(edit, platform::VK_RETURN); // nor does Enter on that text
     EXPECT_EQ(ControlText(window, resources::kInstallDriveBox), "[-E-]");
     EXPECT_EQ(install::TheInstaller().target_drive, 'C');
     EXPECT_EQ(ControlText(window, resources::kInstallDirectory), "C:\\QUORVANE");
