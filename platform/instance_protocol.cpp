@@ -2,11 +2,11 @@
 
 #include <QByteArrayList>
 #include <QDir>
-#include <QLocalSocket>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -124,11 +124,20 @@ QString InstanceSocketPath(const char* program) {
                              DisplayName() + ".socket");
 }
 
-int PeerIsThisUser(const QLocalSocket& socket) {
+int InstanceSocketAddress(const QString& socket_path, sockaddr_un* address) {
+    const QByteArray path = QFile::encodeName(socket_path);
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address->sun_path)
+        return 0;
+    std::memcpy(address->sun_path, path.constData(), static_cast<std::size_t>(path.size()));
+    return 1;
+}
+
+int PeerIsThisUser(int socket) {
     struct ucred peer;
     socklen_t size = sizeof peer;
-    const auto fd = static_cast<int>(socket.socketDescriptor());
-    return fd >= 0 && getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+    return socket >= 0 && getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
            peer.uid == getuid();
 }
 

@@ -6,9 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <sys/un.h>
 #include <vector>
-
-class QLocalSocket;
 
 namespace platform {
 
@@ -31,8 +30,10 @@ int ParseRequest(const QByteArray& line, RemoteRequest* request);
 // The socket's path for this user, display and program; empty when the private
 // directory cannot be had.
 QString InstanceSocketPath(const char* program);
+// The address of the socket at that path; 0 when the path is too long for one.
+int InstanceSocketAddress(const QString& socket_path, sockaddr_un* address);
 // 1 when the process at the other end of the connected socket is of this user.
-int PeerIsThisUser(const QLocalSocket& socket);
+int PeerIsThisUser(int socket);
 
 // Serves the requests of later copies on the listening socket (made by the claim).
 void AnswerRemoteRequests(const QString& socket_path);

@@ -1,10 +1,14 @@
-// The later copy's side: requests to the running copy, answered at once.
+// The later copy's side: requests to the running copy, answered at once. The later copy
+// has nothing else to do meanwhile, so it waits for each answer, a few seconds at most.
 #include "platform/instance_remote.h"
 
 #include "platform/instance_protocol.h"
 
-#include <QLocalSocket>
-#include <QThread>
+#include <cerrno>
+#include <ctime>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -14,43 +18,111 @@ struct RemoteWindow {
 
 namespace {
 
-RemoteWindow found_window;
-QLocalSocket* connection = nullptr;
+constexpr int kAnswerWaitMs = 3000;
+constexpr int kLongestAnswer = 32;
 
-// The running copy may have its lock a moment before its socket listens.
-QLocalSocket* Connection() {
-    if (connection && connection->state() == QLocalSocket::ConnectedState)
-        return connection;
-    if (RunningCopySocket().isEmpty())
-        return nullptr;
-    delete connection;
-    connection = new QLocalSocket;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        connection->connectToServer(RunningCopySocket());
-        if (connection->waitForConnected(500)) {
-            if (PeerIsThisUser(*connection))
-                return connection;
-            connection->abort();
-            return nullptr;
-        }
-        connection->abort();
-        QThread::msleep(100);
-    }
-    return nullptr;
+RemoteWindow found_window;
+
+// The connection to the running copy, and what it sent after the last answer taken.
+struct Connection {
+    int fd = -1;
+    QByteArray received;
+};
+Connection connection;
+
+void Drop() {
+    if (connection.fd >= 0)
+        close(connection.fd);
+    connection.fd = -1;
+    connection.received.clear();
 }
 
-long Ask(RemoteRequest request) {
-    QLocalSocket* socket = Connection();
-    if (!socket)
+// 1 when the socket became ready for the events within the time.
+int Await(int fd, short events, int ms) {
+    pollfd ready = {fd, events, 0};
+    int count;
+    do
+        count = poll(&ready, 1, ms);
+    while (count < 0 && errno == EINTR);
+    return count > 0;
+}
+
+void Pause(long ms) {
+    timespec pause = {0, ms * 1000000};
+    while (nanosleep(&pause, &pause) != 0 && errno == EINTR) {
+    }
+}
+
+// The running copy may have its lock a moment before its socket listens.
+int Connected() {
+    if (connection.fd >= 0)
+        return 1;
+    sockaddr_un address;
+    if (RunningCopySocket().isEmpty() || !InstanceSocketAddress(RunningCopySocket(), &address))
         return 0;
-    socket->write(FormatRequest(request));
-    if (!socket->waitForBytesWritten(3000))
-        return 0;
-    while (!socket->canReadLine()) {
-        if (socket->bytesAvailable() > 32 || !socket->waitForReadyRead(3000))
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (fd < 0)
+            return 0;
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+            if (!PeerIsThisUser(fd)) {
+                close(fd);
+                return 0;
+            }
+            connection.fd = fd;
+            return 1;
+        }
+        close(fd);
+        Pause(100);
+    }
+    return 0;
+}
+
+int SendAll(const QByteArray& line) {
+    qsizetype done = 0;
+    while (done < line.size()) {
+        const ssize_t sent = send(connection.fd, line.constData() + done,
+                                  static_cast<std::size_t>(line.size() - done), MSG_NOSIGNAL);
+        if (sent > 0)
+            done += sent;
+        else if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) ||
+                 !Await(connection.fd, POLLOUT, kAnswerWaitMs))
             return 0;
     }
-    return socket->readLine(33).trimmed().toLong();
+    return 1;
+}
+
+int ReceiveLine(QByteArray* line) {
+    for (;;) {
+        const qsizetype end = connection.received.indexOf('\n');
+        if (end >= 0) {
+            *line = connection.received.left(end);
+            connection.received.remove(0, end + 1);
+            return 1;
+        }
+        if (connection.received.size() > kLongestAnswer)
+            return 0;
+        char bytes[kLongestAnswer + 1];
+        const ssize_t got = recv(connection.fd, bytes, sizeof bytes, 0);
+        if (got > 0)
+            connection.received.append(bytes, got);
+        else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) ||
+                 !Await(connection.fd, POLLIN, kAnswerWaitMs))
+            return 0;
+    }
+}
+
+// A connection that failed once is not used again: an answer late to come would be taken
+// for the next request's.
+long Ask(const RemoteRequest& request) {
+    if (!Connected())
+        return 0;
+    QByteArray answer;
+    if (!SendAll(FormatRequest(request)) || !ReceiveLine(&answer)) {
+        Drop();
+        return 0;
+    }
+    return answer.trimmed().toLong();
 }
 
 RemoteRequest Request(RemoteWindowHandle window, RemoteOperation operation,

@@ -1,15 +1,42 @@
-// The running copy's side: the requests of later copies, done on its own windows.
+// The running copy's side: the requests of later copies, done on its own windows. Its
+// sockets are served from the message loop, as the session's signals are: a notifier tells
+// when one can be read or written, and nothing here ever waits.
 #include "platform/instance_protocol.h"
 #include "platform/placement.h"
 #include "platform/window.h"
 
 #include <QCoreApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <list>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
+
+// One later copy's connection: the start of a line still to come, and an answer the socket
+// has not taken yet (until it has, nothing more is read).
+struct Client {
+    int fd = -1;
+    QByteArray received;
+    QByteArray unsent;
+    QSocketNotifier* readable = nullptr;
+    QSocketNotifier* writable = nullptr;
+};
+
+// The listening socket of one claim and its connections. The notifiers of the connections
+// are the listening notifier's children, and all go with the application.
+struct Listener {
+    QByteArray path;
+    int fd = -1;
+    QSocketNotifier* incoming = nullptr;
+    std::list<Client> clients;
+};
+std::list<Listener> listeners;
 
 long Answer(const RemoteRequest& request) {
     WindowHandle window = FindWindow(request.class_name.constData(),
@@ -32,45 +59,137 @@ long Answer(const RemoteRequest& request) {
     return 0;
 }
 
-void ServeLines(QLocalSocket* client) {
-    while (client->canReadLine()) {
-        const QByteArray line = client->readLine(kMaxRequestLine + 1);
-        RemoteRequest request;
-        if (!line.endsWith('\n') || !ParseRequest(line.chopped(1), &request)) {
-            client->abort();
-            return;
-        }
-        client->write(QByteArray::number(Answer(request)) + '\n');
-    }
-    if (client->bytesAvailable() > kMaxRequestLine)
-        client->abort(); // no request is that long
+// Each of these is 0 when the connection is to be closed.
+
+int Receive(Client& client) {
+    char bytes[kMaxRequestLine + 1];
+    const ssize_t got = recv(client.fd, bytes, sizeof bytes, 0);
+    if (got < 0)
+        return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+    client.received.append(bytes, got);
+    return got > 0; // 0: the later copy has gone
 }
 
-void Welcome(QLocalServer* server) {
-    while (QLocalSocket* client = server->nextPendingConnection()) {
-        QObject::connect(client, &QLocalSocket::disconnected, client, &QObject::deleteLater);
-        if (!PeerIsThisUser(*client)) {
-            client->abort();
+int Flush(Client& client) {
+    while (!client.unsent.isEmpty()) {
+        const ssize_t sent = send(client.fd, client.unsent.constData(),
+                                  static_cast<std::size_t>(client.unsent.size()), MSG_NOSIGNAL);
+        if (sent < 0)
+            return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+        client.unsent.remove(0, sent);
+    }
+    return 1;
+}
+
+// Answers the whole lines received, in order, for as long as the answers are taken.
+int AnswerLines(Client& client) {
+    while (client.unsent.isEmpty()) {
+        const qsizetype end = client.received.indexOf('\n');
+        if (end < 0)
+            return client.received.size() <= kMaxRequestLine; // no request is longer
+        RemoteRequest request;
+        if (end > kMaxRequestLine || !ParseRequest(client.received.left(end), &request))
+            return 0;
+        client.received.remove(0, end + 1);
+        client.unsent = QByteArray::number(Answer(request)) + '\n';
+        if (!Flush(client))
+            return 0;
+    }
+    return 1;
+}
+
+void Close(Listener& listener, Client& client) {
+    for (QSocketNotifier* notifier : {client.readable, client.writable}) {
+        notifier->setEnabled(false);
+        notifier->deleteLater(); // it may be the one being served
+    }
+    close(client.fd);
+    listener.clients.remove_if([&client](const Client& kept) { return &kept == &client; });
+}
+
+// Both notifiers are off while a request is done, since its window procedures may serve
+// the message loop again.
+void Serve(Listener& listener, Client& client, bool readable) {
+    client.readable->setEnabled(false);
+    client.writable->setEnabled(false);
+    if (!(readable ? Receive(client) : Flush(client)) || !AnswerLines(client))
+        return Close(listener, client);
+    client.readable->setEnabled(client.unsent.isEmpty());
+    client.writable->setEnabled(!client.unsent.isEmpty());
+}
+
+void Welcome(Listener& listener) {
+    for (;;) {
+        const int fd = accept4(listener.fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // none waiting
+        }
+        if (!PeerIsThisUser(fd)) {
+            close(fd);
             continue;
         }
-        QObject::connect(client, &QLocalSocket::readyRead, client,
-                         [client] { ServeLines(client); });
-        ServeLines(client);
+        Client& client = listener.clients.emplace_back();
+        client.fd = fd;
+        client.readable = new QSocketNotifier(fd, QSocketNotifier::Read, listener.incoming);
+        client.writable = new QSocketNotifier(fd, QSocketNotifier::Write, listener.incoming);
+        client.writable->setEnabled(false);
+        QObject::connect(client.readable, &QSocketNotifier::activated, client.readable,
+                         [&listener, &client] { Serve(listener, client, true); });
+        QObject::connect(client.writable, &QSocketNotifier::activated, client.writable,
+                         [&listener, &client] { Serve(listener, client, false); });
     }
+}
+
+// The application has ended: its socket file goes with it.
+void Shut(Listener& listener) {
+    for (Client& client : listener.clients) {
+        client.readable->setEnabled(false);
+        client.writable->setEnabled(false);
+        close(client.fd);
+    }
+    listener.clients.clear();
+    close(listener.fd);
+    unlink(listener.path.constData());
+    listeners.remove_if([&listener](const Listener& kept) { return &kept == &listener; });
+}
+
+// A socket listening at the address, which only this user may use; -1 when there is none.
+int Listen(const sockaddr_un& address) {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return -1;
+    unlink(address.sun_path); // left behind by a copy that crashed; the lock is ours
+    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return -1;
+    }
+    if (chmod(address.sun_path, 0600) != 0 || listen(fd, SOMAXCONN) != 0) {
+        close(fd);
+        unlink(address.sun_path);
+        return -1;
+    }
+    return fd;
 }
 
 } // namespace
 
 void AnswerRemoteRequests(const QString& socket_path) {
-    // Made with the application and gone with it, taking its socket file along.
-    auto* server = new QLocalServer(QCoreApplication::instance());
-    server->setSocketOptions(QLocalServer::UserAccessOption);
-    QLocalServer::removeServer(socket_path); // left behind by a copy that crashed
-    if (!server->listen(socket_path)) {
-        delete server;
+    sockaddr_un address;
+    if (!InstanceSocketAddress(socket_path, &address))
         return;
-    }
-    QObject::connect(server, &QLocalServer::newConnection, server, [server] { Welcome(server); });
+    const int fd = Listen(address);
+    if (fd < 0)
+        return;
+    Listener& listener = listeners.emplace_back();
+    listener.path = address.sun_path;
+    listener.fd = fd;
+    listener.incoming =
+        new QSocketNotifier(fd, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(listener.incoming, &QSocketNotifier::activated, listener.incoming,
+                     [&listener] { Welcome(listener); });
+    QObject::connect(listener.incoming, &QObject::destroyed, [&listener] { Shut(listener); });
 }
 
 } // namespace platform

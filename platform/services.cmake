@@ -22,4 +22,4 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/msgbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/msgbox_loop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session.cpp)
-target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets Qt6::Network)
+target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets)
