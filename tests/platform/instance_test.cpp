@@ -14,6 +14,9 @@
 
 #include <csignal>
 #include <memory>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -30,6 +33,57 @@ void ServeUntilFinished(QProcess& helper) {
             DispatchMessage(&message);
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     }
+}
+
+// Serves this program's messages and the desktop for a moment.
+void ServeAMoment() {
+    Message message;
+    while (PeekMessage(&message, 1))
+        DispatchMessage(&message);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+}
+
+// Sends the parts to this copy's own socket as a later copy would, one send each, ends
+// the sending, and only then reads: gives back all that came in answer, then "<closed>"
+// if the copy closed the connection.
+QByteArray Exchange(const std::vector<QByteArray>& parts) {
+    sockaddr_un address;
+    if (!InstanceSocketAddress(InstanceSocketPath("quorvane"), &address))
+        return "<no address>";
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        close(fd);
+        return "<no connection>";
+    }
+    QByteArray answers;
+    bool closed = false;
+    auto take = [&] {
+        char bytes[4096];
+        ssize_t got;
+        while ((got = recv(fd, bytes, sizeof bytes, 0)) > 0)
+            answers.append(bytes, got);
+        closed = closed || got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    for (const QByteArray& part : parts) {
+        qsizetype done = 0;
+        while (done < part.size() && !closed && waited.elapsed() < 10000) {
+            const ssize_t sent = send(fd, part.constData() + done,
+                                      static_cast<std::size_t>(part.size() - done), MSG_NOSIGNAL);
+            done += sent > 0 ? sent : 0;
+            ServeAMoment();
+        }
+    }
+    shutdown(fd, SHUT_WR);
+    for (int round = 0; round < 300; ++round) // the copy's answers wait to be read
+        ServeAMoment();
+    while (!closed && waited.elapsed() < 10000) {
+        ServeAMoment();
+        take();
+    }
+    close(fd);
+    return closed ? answers + "<closed>" : answers;
 }
 
 QByteArray FirstLine(QProcess& helper) {
@@ -136,6 +190,44 @@ TEST_F(InstanceTest, AnotherDisplayIsAnotherPlace) {
     other.kill();
     other.waitForFinished(5000);
     EXPECT_EQ(Sockets().size(), 2);
+}
+
+// The running copy answers each whole line in order, however the lines arrive, also when
+// the later copy reads the answers only late; at a line that is not a request, or longer
+// than any request, it closes the connection without acting on anything more.
+TEST_F(InstanceTest, RunningCopyAnswersLineByLine) {
+    ASSERT_EQ(PreviousInstance("quorvane"), 0);
+    WindowClass keypad_class;
+    keypad_class.proc = KeypadProc;
+    keypad_class.name = "Quorvane";
+    RegisterClass(&keypad_class);
+    WindowHandle keypad = CreateWindow("Quorvane", "Quorvane ver. 1.3a", WS_POPUP | WS_CAPTION, 40,
+                                       40, 300, 200, nullptr, 0);
+    const QByteArray find = "FIND\tQuorvane\t\t\n";
+    struct Case {
+        const char* what;
+        std::vector<QByteArray> parts;
+        QByteArray answers;
+    };
+    const Case cases[] = {
+        {"several in one send",
+         {find + "ISICONIC\tQuorvane\t\t\n" + "FIND\tOther\t\t\n"},
+         "1\n0\n0\n<closed>"},
+        {"one split over sends",
+         {"FIND\tQuor", "vane\t=Quorvane ver. 1.3a", "\t\n"},
+         "1\n<closed>"},
+        {"more answers than the socket holds",
+         {find.repeated(3000)},
+         QByteArray("1\n").repeated(3000) + "<closed>"},
+        {"a bad line, then a good one", {find + "RUN\tQuorvane\t\t\n" + find}, "1\n<closed>"},
+        {"a line too long, unended", {QByteArray(kMaxRequestLine + 1, 'F')}, "<closed>"},
+        {"a line too long, ended",
+         {"FIND\tQuorvane\t=" + QByteArray(kMaxRequestLine, 'x') + "\t\n" + find},
+         "<closed>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Exchange(c.parts), c.answers) << c.what;
+    DestroyWindow(keypad);
 }
 
 // The running copy acts only on well-formed requests.
