@@ -56,7 +56,19 @@ int PixelSizeForCell(QFont font, int cell) {
     return pixels;
 }
 
+// The old sans-serif faces the templates and settings name are drawn with a face of like
+// metrics where the desktop has one, rather than its wider default sans-serif face.
+void SubstituteOldFaces() {
+    static const bool substituted = [] {
+        for (const char* face : {"MS Sans Serif", "Helv"})
+            QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
+        return true;
+    }();
+    (void)substituted;
+}
+
 QFont MakeQFont(const LogFont& request) {
+    SubstituteOldFaces();
     QFont font;
     const auto face_length =
         static_cast<qsizetype>(strnlen(request.face_name, sizeof request.face_name));
