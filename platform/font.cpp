@@ -56,12 +56,14 @@ int PixelSizeForCell(QFont font, int cell) {
     return pixels;
 }
 
-// The old sans-serif faces the templates and settings name are drawn with a face of like
-// metrics where the desktop has one, rather than its wider default sans-serif face.
+// The keypad's and most templates' sans-serif face is drawn with a face of like metrics
+// where the desktop has one, rather than its wider default sans-serif face, so captions
+// such as "&Program" fit their buttons. ("Helv" keeps the default: the About box's labels
+// are laid out for its wider letters.)
 void SubstituteOldFaces() {
     static const bool substituted = [] {
-        for (const char* face : {"MS Sans Serif", "Helv"})
-            QFont::insertSubstitution(QString::fromLatin1(face), QStringLiteral("Liberation Sans"));
+        QFont::insertSubstitution(QStringLiteral("MS Sans Serif"),
+                                  QStringLiteral("Liberation Sans"));
         return true;
     }();
     (void)substituted;
