@@ -1,4 +1,6 @@
-// The About box suite runs in one application, on the offscreen platform.
+// The suites of windows, services and the programs' boxes run in one application, as the
+// programs do; on the offscreen platform unless a display is named (CTest lists the tests
+// without their settings).
 #include "platform/application.h"
 
 #include <gtest/gtest.h>
