@@ -37,13 +37,13 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         CreateKeypad(shell, window);
         return 0;
     case WM_DESTROY:
-        SaveAndQuit(shell);
+        SaveAndQuit(shell, EndOfRun::User);
         return 0;
     case WM_KILLFOCUS:
         FocusLossOnKeypad(shell);
         return 0;
     case WM_QUERYENDSESSION:
-        SaveAndQuit(shell);
+        SaveAndQuit(shell, EndOfRun::Session);
         return 1;
     case WM_WININICHANGE:
         InvalidateRect(window, nullptr, 1);
