@@ -13,7 +13,7 @@ work=$(mktemp -d)
 exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $calculator_pid 2>/dev/null || true; wait; rm -rf "$work"; kill $xvfb 2>/dev/null || true' EXIT
+trap 'kill $calculator_pid 2>/dev/null || true; wait $calculator_pid 2>/dev/null; rm -rf "$work"; kill $xvfb 2>/dev/null || true' EXIT
 calculator_pid=
 for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
 export DISPLAY=:$(cat "$work/display") XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
