@@ -28,3 +28,5 @@ add_library(quorvane_platform STATIC
 target_link_libraries(quorvane_platform PUBLIC quorvane_resources quorvane_platform_services
   Qt6::Widgets)
 target_link_libraries(quorvane_platform_services PUBLIC quorvane_platform)
+# The windows hear of their X windows destroyed from outside (window_vanished.cpp).
+target_include_directories(quorvane_platform SYSTEM PRIVATE ${QUORVANE_XCB_INCLUDE_DIR})
