@@ -47,7 +47,8 @@ void TellOfKeptSettingsFile(const KeypadShell& shell) {
 }
 
 void TellOfFailedSave(const std::string& path, const std::string& reason, EndOfRun end) {
-    std::string text = Formatted(kSaveFailedFormat, path, reason);
+    // Without a home folder there is no path: the file's own name says which file.
+    std::string text = Formatted(kSaveFailedFormat, path.empty() ? "QUORVANE.INI" : path, reason);
     if (end == EndOfRun::Session) {
         std::fprintf(stderr, "%s\n", text.c_str());
         return;
