@@ -186,6 +186,16 @@ bool ReadX11ClipboardText(QString& text) {
     return false;
 }
 
+bool DesktopClipboardText(QString& text) {
+    if (ReadsClipboardOverX11())
+        return ReadX11ClipboardText(text);
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard)
+        return false;
+    text = clipboard->text(QClipboard::Clipboard);
+    return !text.isEmpty();
+}
+
 bool X11ClipboardHasText() {
     QElapsedTimer clock;
     clock.start();

@@ -21,4 +21,8 @@ bool ReadX11ClipboardText(QString& text);
 // Whether the owner offers text, as it answers within the time.
 bool X11ClipboardHasText();
 
+// The desktop clipboard's text for a paste into an edit field: read as above when the
+// reads serve, from Qt otherwise; false when there is none.
+bool DesktopClipboardText(QString& text);
+
 } // namespace platform

@@ -2,6 +2,7 @@
 // state in its widget and leaves the rest (keys, fonts) to DefWindowProc.
 #include "platform/control_procs.h"
 
+#include "platform/clipboard_x11.h"
 #include "platform/control_widgets.h"
 #include "platform/key_input.h"
 #include "platform/messages.h"
@@ -41,9 +42,13 @@ LResult EditCommand(QLineEdit* edit, unsigned message) {
     case WM_COPY:
         edit->copy();
         return 1;
-    case WM_PASTE:
-        edit->paste();
+    case WM_PASTE: {
+        // As the line edit's own paste does, with the bounded wait for the text.
+        QString text;
+        if (!edit->isReadOnly() && DesktopClipboardText(text))
+            edit->insert(text);
         return 1;
+    }
     case WM_CLEAR:
         edit->del();
         return 1;
