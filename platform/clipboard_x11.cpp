@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 #include <cstdlib>
 #include <cstring>
@@ -186,14 +187,18 @@ bool ReadX11ClipboardText(QString& text) {
     return false;
 }
 
-bool DesktopClipboardText(QString& text) {
-    if (ReadsClipboardOverX11())
-        return ReadX11ClipboardText(text);
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    if (!clipboard)
-        return false;
-    text = clipboard->text(QClipboard::Clipboard);
-    return !text.isEmpty();
+void PasteIntoEdit(QLineEdit* edit) {
+    if (edit->isReadOnly())
+        return;
+    QString text;
+    if (ReadsClipboardOverX11()) {
+        if (!ReadX11ClipboardText(text))
+            return;
+    } else if (const QClipboard* clipboard = QGuiApplication::clipboard()) {
+        text = clipboard->text(QClipboard::Clipboard);
+    }
+    if (!text.isEmpty())
+        edit->insert(text);
 }
 
 bool X11ClipboardHasText() {

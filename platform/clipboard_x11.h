@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QLineEdit;
+
 namespace platform {
 
 inline constexpr int kClipboardWaitMs = 250;
@@ -21,8 +23,8 @@ bool ReadX11ClipboardText(QString& text);
 // Whether the owner offers text, as it answers within the time.
 bool X11ClipboardHasText();
 
-// The desktop clipboard's text for a paste into an edit field: read as above when the
-// reads serve, from Qt otherwise; false when there is none.
-bool DesktopClipboardText(QString& text);
+// A paste into an edit field (its paste command or its paste key), as the field's own
+// paste does, with the text read as above when the reads serve and from Qt otherwise.
+void PasteIntoEdit(QLineEdit* edit);
 
 } // namespace platform

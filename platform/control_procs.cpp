@@ -42,13 +42,9 @@ LResult EditCommand(QLineEdit* edit, unsigned message) {
     case WM_COPY:
         edit->copy();
         return 1;
-    case WM_PASTE: {
-        // As the line edit's own paste does, with the bounded wait for the text.
-        QString text;
-        if (!edit->isReadOnly() && DesktopClipboardText(text))
-            edit->insert(text);
+    case WM_PASTE:
+        PasteIntoEdit(edit);
         return 1;
-    }
     case WM_CLEAR:
         edit->del();
         return 1;
