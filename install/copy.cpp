@@ -1,5 +1,6 @@
 // The copy loop: whole chunks until a short (or empty) read ends the file, every count
-// checked, so that a failure is never left looking like an installed file.
+// checked, into a copy beside the target that replaces it only when whole, so that a
+// failure never leaves a part of a file, nor takes away the file installed before.
 #include "install/copy.h"
 
 #include "platform/files.h"
@@ -37,24 +38,25 @@ int CopyInstallFile(const char* source_directory, char drive, const char* name, 
     if (source == platform::kFileError) {
         return 0;
     }
-    // Installing from the QUORVANE folder itself: the file is in place already, and
-    // creating the target would empty the source.
-    if (platform::IsSameFile(source, target_path)) {
-        platform::_lclose(source);
-        return 1;
-    }
-    platform::FileHandle target = platform::_lcreat(target_path, platform::kFileNormal);
-    if (target == platform::kFileError) {
+    platform::FileReplacement target;
+    if (!platform::BeginReplacement(target_path, target)) {
         platform::_lclose(source);
         return 0;
     }
-    int copied = CopyChunks(source, target, buffer) && platform::CopyRunPermission(source, target);
-    platform::_lclose(source);
-    copied = platform::_lclose(target) == 0 && copied;
-    if (!copied) {
-        platform::RemoveFile(target_path);
+    // Installing from the QUORVANE folder itself: the file is in place already.
+    if (platform::IsSameFile(source, target_path)) {
+        platform::AbandonReplacement(target);
+        platform::_lclose(source);
+        return 1;
     }
-    return copied;
+    int copied =
+        CopyChunks(source, target.file, buffer) && platform::CopyRunPermission(source, target.file);
+    platform::_lclose(source);
+    if (!copied) {
+        platform::AbandonReplacement(target);
+        return 0;
+    }
+    return platform::FinishReplacement(target);
 }
 
 } // namespace install

@@ -6,9 +6,12 @@ namespace install {
 constexpr unsigned kCopyBufferSize = 32767;
 
 // Copies source_directory + name to "<drive>:\QUORVANE\<name>" through buffer
-// (kCopyBufferSize bytes). 1 when the whole file arrived; 0 otherwise, and then no
-// target file is left behind: a source that cannot be opened creates none, and a copy
-// that fails on the way (a read error, a full disk) removes what it had written.
+// (kCopyBufferSize bytes). 1 when the whole file arrived; 0 otherwise, and then the
+// target stands as it was before (a file installed earlier is kept whole, and no part of
+// a file is left): a source that cannot be opened touches nothing, a copy that fails on
+// the way (a read error, a full disk) is removed, and a QUORVANE folder or a target file
+// that is a symbolic link or not what it should be is refused, so nothing is written
+// where a link points.
 int CopyInstallFile(const char* source_directory, char drive, const char* name, char* buffer);
 
 } // namespace install

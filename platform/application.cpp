@@ -5,6 +5,7 @@
 #include "platform/message_queue_internal.h"
 #include "platform/window.h"
 #include "platform/window_tree.h"
+#include "platform/window_vanished.h"
 
 #include <QApplication>
 #include <QProxyStyle>
@@ -97,6 +98,7 @@ int StartApplication(int& argc, char** argv) {
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     InstallKeyCapture();
     InstallDesktopEvents();
+    WatchVanishedWindows();
     return 1;
 }
 

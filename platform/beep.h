@@ -10,4 +10,13 @@ void MessageBeep(unsigned type);
 // The number of beeps sounded since the program started.
 unsigned long BeepCount();
 
+// Between these (they nest), the beeps are a burst: every one is counted, but the bell
+// sounds for the first only. A program that beeps millions of times in one key press
+// would otherwise keep the desktop busy ringing for many seconds.
+void BeginBeepBurst();
+void EndBeepBurst();
+
+// The number of times the desktop's bell was rung since the program started.
+unsigned long BellsRung();
+
 } // namespace platform

@@ -1,6 +1,7 @@
 #include "platform/clipboard.h"
 
 #include "platform/clipboard_block_owner.h"
+#include "platform/clipboard_x11.h"
 
 #include <QByteArray>
 #include <QClipboard>
@@ -84,10 +85,17 @@ GlobalHandle SetClipboardData(unsigned format, GlobalHandle block) {
 GlobalHandle GetClipboardData(unsigned format) {
     if (!clipboard_state.open || format != CF_TEXT || clipboard_state.emptied)
         return nullptr;
-    const QMimeData* data = DesktopClipboard()->mimeData(QClipboard::Clipboard);
-    if (!data || !data->hasText())
-        return nullptr;
-    const QByteArray text = data->text().toLatin1();
+    QString desktop_text;
+    if (ReadsClipboardOverX11()) {
+        if (!ReadX11ClipboardText(desktop_text))
+            return nullptr;
+    } else {
+        const QMimeData* data = DesktopClipboard()->mimeData(QClipboard::Clipboard);
+        if (!data || !data->hasText())
+            return nullptr;
+        desktop_text = data->text();
+    }
+    const QByteArray text = desktop_text.toLatin1();
     GlobalHandle block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
     if (!block)
         return nullptr;
@@ -101,6 +109,8 @@ int IsClipboardFormatAvailable(unsigned format) {
     QClipboard* clipboard = DesktopClipboard();
     if (format != CF_TEXT || !clipboard)
         return 0;
+    if (ReadsClipboardOverX11())
+        return X11ClipboardHasText() ? 1 : 0;
     const QMimeData* data = clipboard->mimeData(QClipboard::Clipboard);
     return data && data->hasText() ? 1 : 0;
 }

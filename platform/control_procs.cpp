@@ -2,6 +2,7 @@
 // state in its widget and leaves the rest (keys, fonts) to DefWindowProc.
 #include "platform/control_procs.h"
 
+#include "platform/clipboard_x11.h"
 #include "platform/control_widgets.h"
 #include "platform/key_input.h"
 #include "platform/messages.h"
@@ -42,7 +43,7 @@ LResult EditCommand(QLineEdit* edit, unsigned message) {
         edit->copy();
         return 1;
     case WM_PASTE:
-        edit->paste();
+        PasteIntoEdit(edit);
         return 1;
     case WM_CLEAR:
         edit->del();

@@ -34,6 +34,24 @@ int _lwrite(FileHandle file, const void* buffer, unsigned count);
 // 0 when the file was closed and all its data accepted, kFileError otherwise.
 int _lclose(FileHandle file);
 
+// A whole copy made beside the file it is to replace, so that a copy that fails leaves the
+// old file as it was. Neither the folder nor the file is ever reached through a symbolic
+// link: a folder or a file that is a link, or is not what it should be (a folder; a
+// regular file or nothing), is refused. The copy is created under a fresh temporary name
+// in the same folder and renamed over the file only once it is whole.
+struct FileReplacement {
+    int folder = -1;
+    FileHandle file = kFileError; // the copy, open for writing
+    std::string temporary;        // its name in the folder
+    std::string name;             // the name it takes when finished
+};
+// Starts the copy for name ("C:\QUORVANE\QUORVANE.EXE"); 1 when replacement.file is open.
+int BeginReplacement(const char* name, FileReplacement& replacement);
+// Closes the copy and renames it over the file; 1 when done. Abandons it otherwise.
+int FinishReplacement(FileReplacement& replacement);
+// Closes and removes the copy; the old file stays as it was.
+void AbandonReplacement(FileReplacement& replacement);
+
 // 1 when the directory was made, 0 when not (it exists, or the drive refuses).
 int MakeDirectory(const char* name);
 // 1 when the file was removed.

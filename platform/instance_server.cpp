@@ -1,12 +1,15 @@
 // The running copy's side: the requests of later copies, done on its own windows. Its
 // sockets are served from the message loop, as the session's signals are: a notifier tells
-// when one can be read or written, and nothing here ever waits.
+// when one can be read or written, and nothing here ever waits. However many connections
+// come, only a few are served at once and an idle one is closed soon, so that they can
+// never take the loop's time nor the files the program needs for its own (the save).
 #include "platform/instance_protocol.h"
 #include "platform/placement.h"
 #include "platform/window.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <list>
@@ -18,6 +21,12 @@ namespace platform {
 
 namespace {
 
+// A later copy connects, sends a request or two and goes; these bounds are far beyond it.
+constexpr std::size_t kMostClients = 8; // connections served at once
+constexpr int kIdleMilliseconds = 2000; // a connection that sends nothing this long goes
+constexpr int kAcceptsAtOnce = 32;      // then the loop serves everything else again
+constexpr int kPauseWithoutFiles = 250; // out of files: accepting waits this long
+
 // One later copy's connection: the start of a line still to come, and an answer the socket
 // has not taken yet (until it has, nothing more is read).
 struct Client {
@@ -26,6 +35,8 @@ struct Client {
     QByteArray unsent;
     QSocketNotifier* readable = nullptr;
     QSocketNotifier* writable = nullptr;
+    QTimer* idle = nullptr;
+    bool serving = false; // a request is being done: the connection must stay
 };
 
 // The listening socket of one claim and its connections. The notifiers of the connections
@@ -103,6 +114,8 @@ void Close(Listener& listener, Client& client) {
         notifier->setEnabled(false);
         notifier->deleteLater(); // it may be the one being served
     }
+    client.idle->stop();
+    client.idle->deleteLater();
     close(client.fd);
     listener.clients.remove_if([&client](const Client& kept) { return &kept == &client; });
 }
@@ -112,33 +125,73 @@ void Close(Listener& listener, Client& client) {
 void Serve(Listener& listener, Client& client, bool readable) {
     client.readable->setEnabled(false);
     client.writable->setEnabled(false);
-    if (!(readable ? Receive(client) : Flush(client)) || !AnswerLines(client))
+    client.serving = true;
+    const int kept = (readable ? Receive(client) : Flush(client)) && AnswerLines(client);
+    client.serving = false;
+    if (!kept)
         return Close(listener, client);
+    client.idle->start();
     client.readable->setEnabled(client.unsent.isEmpty());
     client.writable->setEnabled(!client.unsent.isEmpty());
 }
 
+// Room for one more connection: the one served longest ago goes when all places are taken.
+// 0 when every connection is in the middle of a request.
+int MakeRoom(Listener& listener) {
+    if (listener.clients.size() < kMostClients)
+        return 1;
+    for (Client& client : listener.clients) {
+        if (!client.serving) {
+            Close(listener, client);
+            return 1;
+        }
+    }
+    return 0;
+}
+
+void Add(Listener& listener, int fd) {
+    Client& client = listener.clients.emplace_back();
+    client.fd = fd;
+    client.readable = new QSocketNotifier(fd, QSocketNotifier::Read, listener.incoming);
+    client.writable = new QSocketNotifier(fd, QSocketNotifier::Write, listener.incoming);
+    client.writable->setEnabled(false);
+    client.idle = new QTimer(listener.incoming);
+    client.idle->setSingleShot(true);
+    client.idle->setInterval(kIdleMilliseconds);
+    QObject::connect(client.readable, &QSocketNotifier::activated, client.readable,
+                     [&listener, &client] { Serve(listener, client, true); });
+    QObject::connect(client.writable, &QSocketNotifier::activated, client.writable,
+                     [&listener, &client] { Serve(listener, client, false); });
+    QObject::connect(client.idle, &QTimer::timeout, client.idle, [&listener, &client] {
+        if (!client.serving)
+            Close(listener, client);
+    });
+    client.idle->start();
+}
+
+// Out of files (EMFILE, ENFILE): the waiting connection stays in the queue and the listening
+// notifier would fire at once again; it rests for a moment instead.
+void PauseAccepting(Listener& listener) {
+    listener.incoming->setEnabled(false);
+    QTimer::singleShot(kPauseWithoutFiles, listener.incoming,
+                       [&listener] { listener.incoming->setEnabled(true); });
+}
+
 void Welcome(Listener& listener) {
-    for (;;) {
+    for (int accepted = 0; accepted < kAcceptsAtOnce; ++accepted) {
         const int fd = accept4(listener.fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
+            if (errno == EMFILE || errno == ENFILE || errno == ENOBUFS || errno == ENOMEM)
+                PauseAccepting(listener);
             return; // none waiting
         }
-        if (!PeerIsThisUser(fd)) {
+        if (!PeerIsThisUser(fd) || !MakeRoom(listener)) {
             close(fd);
             continue;
         }
-        Client& client = listener.clients.emplace_back();
-        client.fd = fd;
-        client.readable = new QSocketNotifier(fd, QSocketNotifier::Read, listener.incoming);
-        client.writable = new QSocketNotifier(fd, QSocketNotifier::Write, listener.incoming);
-        client.writable->setEnabled(false);
-        QObject::connect(client.readable, &QSocketNotifier::activated, client.readable,
-                         [&listener, &client] { Serve(listener, client, true); });
-        QObject::connect(client.writable, &QSocketNotifier::activated, client.writable,
-                         [&listener, &client] { Serve(listener, client, false); });
+        Add(listener, fd);
     }
 }
 
@@ -147,6 +200,7 @@ void Shut(Listener& listener) {
     for (Client& client : listener.clients) {
         client.readable->setEnabled(false);
         client.writable->setEnabled(false);
+        client.idle->stop();
         close(client.fd);
     }
     listener.clients.clear();

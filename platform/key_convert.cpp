@@ -1,9 +1,12 @@
 #include "platform/key_convert.h"
 
+#include "platform/clipboard_x11.h"
 #include "platform/key_input.h"
 #include "platform/messages.h"
 
 #include <QCoreApplication>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QWidget>
 
 namespace platform {
@@ -108,6 +111,12 @@ void DeliverKey(QWidget* widget, unsigned message, WParam wparam, LParam lparam)
             break; // Tab moves no focus by itself: only the dialog step does
         QKeyEvent event(message == WM_KEYDOWN ? QEvent::KeyPress : QEvent::KeyRelease, key,
                         modifiers, QString(), repeat);
+        // A line edit's own paste key would wait for a hung clipboard owner as Qt does.
+        auto* edit = qobject_cast<QLineEdit*>(widget);
+        if (edit && message == WM_KEYDOWN && event.matches(QKeySequence::Paste)) {
+            PasteIntoEdit(edit);
+            break;
+        }
         QCoreApplication::sendEvent(widget, &event);
         break;
     }

@@ -2,9 +2,11 @@
 // sections and keys and the comments before them.
 #include "platform/profile.h"
 
+#include "platform/file_save.h"
 #include "platform/profile_file.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #define SI_NO_CONVERSION  // bytes pass through as they are: no encoding is assumed
@@ -101,11 +103,13 @@ void LoadProfileText(Profile& profile, std::string_view bytes) {
 
 int LoadProfile(Profile& profile, const std::string& path) {
     std::string bytes;
-    unsigned mode = 0;
-    int read = ReadRegularFile(path, bytes, mode);
+    int read = ReadRegularFile(path, bytes);
+    // What is no regular file is the save's to refuse, with its own reason.
+    int error = errno;
+    bool unread = !read && error != ENOENT && FindFile(path) != FileFound::NotRegular;
+    profile.unread_reason = unread ? std::strerror(error) : "";
     LoadProfileText(profile, read ? bytes : std::string_view());
     profile.path = path;
-    profile.mode = read ? mode : 0;
     return read;
 }
 
@@ -197,11 +201,20 @@ std::string ProfileText(const Profile& profile) {
     return text;
 }
 
-int SaveProfile(const Profile& profile) {
-    if (profile.path.empty() || !MakeParentDirectories(profile.path)) {
+int SaveProfile(const Profile& profile, std::string* reason) {
+    if (!profile.unread_reason.empty()) {
+        if (reason != nullptr) {
+            *reason = profile.unread_reason;
+        }
         return 0;
     }
-    return ReplaceFileAtomically(profile.path, ProfileText(profile), profile.mode);
+    if (!profile.path.empty() && !MakeParentDirectories(profile.path)) {
+        if (reason != nullptr) {
+            *reason = std::strerror(errno);
+        }
+        return 0;
+    }
+    return SaveFileAtomically(profile.path, ProfileText(profile), reason);
 }
 
 } // namespace platform

@@ -23,7 +23,9 @@ struct ProfileStoreRelease {
 
 struct Profile {
     std::string path;
-    unsigned mode = 0; // the permission bits of the file read, kept by a save; 0 for none
+    // Why a file that is there could not be read; empty when it was read or is missing.
+    // A save never replaces such a file: what it holds would be lost.
+    std::string unread_reason;
     std::unique_ptr<ProfileStore, ProfileStoreRelease> store;
 };
 
@@ -52,10 +54,9 @@ int ProfileWriteString(Profile& profile, const char* section, const char* key, c
 // The file's text as a save writes it.
 std::string ProfileText(const Profile& profile);
 
-// Writes the profile to its path through a temporary file in the same directory, flushed
-// to the disk and then renamed over the old file; missing directories are made first.
-// Returns 1 when saved; 0 when the file could not be written, and the old file stays
-// whole.
-int SaveProfile(const Profile& profile);
+// Writes the profile to its path in one atomic save (SaveFileAtomically, file_save.h);
+// missing directories are made first. Returns 1 when saved; 0 when the file could not be
+// written, with the reason in words in *reason if given, and the old file stays whole.
+int SaveProfile(const Profile& profile, std::string* reason = nullptr);
 
 } // namespace platform

@@ -4,6 +4,7 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/beep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clipboard.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clipboard_block.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/clipboard_x11.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_context.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_objects.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_qt.cpp
@@ -22,4 +23,9 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/msgbox.cpp
   ${CMAKE_CURRENT_LIST_DIR}/msgbox_loop.cpp
   ${CMAKE_CURRENT_LIST_DIR}/session.cpp)
-target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets)
+# The clipboard reads other programs' text over a connection of its own to the X server,
+# and the windows hear of their X windows destroyed from outside: libxcb (libxcb1-dev).
+find_path(QUORVANE_XCB_INCLUDE_DIR xcb/xcb.h REQUIRED)
+find_library(QUORVANE_XCB_LIBRARY xcb REQUIRED)
+target_include_directories(quorvane_platform_services SYSTEM PRIVATE ${QUORVANE_XCB_INCLUDE_DIR})
+target_link_libraries(quorvane_platform_services PUBLIC Qt6::Widgets PRIVATE ${QUORVANE_XCB_LIBRARY})

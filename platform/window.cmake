@@ -22,8 +22,11 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/text_transfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_lifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_make.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_vanished.cpp)
 # The services draw and make fonts for the controls; they are built on these windows.
 target_link_libraries(quorvane_platform PUBLIC quorvane_resources quorvane_platform_services
   Qt6::Widgets)
 target_link_libraries(quorvane_platform_services PUBLIC quorvane_platform)
+# The windows hear of their X windows destroyed from outside (window_vanished.cpp).
+target_include_directories(quorvane_platform SYSTEM PRIVATE ${QUORVANE_XCB_INCLUDE_DIR})

@@ -24,7 +24,7 @@ int RunCalculator(int show_command) {
     if (platform::IsWindow(shell.window)) {
         platform::DestroyWindow(shell.window); // runs the save-and-quit sequence
     }
-    return exit_code;
+    return shell.exit_code != 0 ? shell.exit_code : exit_code;
 }
 
 } // namespace shell

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/keypad.h"
+#include "platform/file_save.h"
 #include "platform/font.h"
 #include "platform/window_types.h"
 #include "programs/player.h"
@@ -48,6 +49,9 @@ struct KeypadShell {
     platform::MenuHandle menu = nullptr;
     int help_used = 0; // a help request succeeded: the viewer is told to quit at the end
     std::string settings_path;
+    platform::FileFound settings_found = platform::FileFound::Missing; // at start-up
+    bool settings_saved = false; // the save-and-quit sequence has run its save already
+    int exit_code = 0;           // 1 once a save has failed
 
     ShellSettings settings;
     std::int16_t extra_width = 0; // ExtraWidth of the precision

@@ -17,6 +17,7 @@
 #include "shell/placement.h"
 #include "shell/placement_hooks.h"
 #include "shell/settings.h"
+#include "shell/settings_notices.h"
 
 namespace shell {
 
@@ -78,6 +79,7 @@ static bool ShowsMinimised(int show_command) {
 int StartKeypad(KeypadShell& shell, int show_command, const std::string& settings_path) {
     RegisterKeypadClass();
     shell.settings_path = settings_path;
+    CheckSettingsFile(shell);
     Profile profile;
     LoadProfile(profile, settings_path);
     shell.settings.precision = ReadPrecisionSetting(profile);
@@ -119,6 +121,7 @@ int StartKeypad(KeypadShell& shell, int show_command, const std::string& setting
         MoveTo(shell, shell.settings.window_left, shell.settings.window_top);
     }
     ShowWindow(shell.window, show_command);
+    TellOfKeptSettingsFile(shell);
     return 1;
 }
 

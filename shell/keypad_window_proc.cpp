@@ -37,13 +37,13 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         CreateKeypad(shell, window);
         return 0;
     case WM_DESTROY:
-        SaveAndQuit(shell);
+        SaveAndQuit(shell, EndOfRun::User);
         return 0;
     case WM_KILLFOCUS:
         FocusLossOnKeypad(shell);
         return 0;
     case WM_QUERYENDSESSION:
-        SaveAndQuit(shell);
+        SaveAndQuit(shell, EndOfRun::Session);
         return 1;
     case WM_WININICHANGE:
         InvalidateRect(window, nullptr, 1);
@@ -71,7 +71,9 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         CharacterOnKeypad(shell, static_cast<std::uint32_t>(wparam));
         return 0;
     case WM_COMMAND:
+        shell.host.BeginPress();
         DispatchCommand(shell, static_cast<core::CalcCommand>(wparam), HighWord(lparam));
+        shell.host.EndPress();
         return 0;
     case WM_INITMENU:
         core::UpdatePasteAvailability(shell.calculator);

@@ -8,14 +8,26 @@
 
 namespace shell {
 
-int SaveSettings(KeypadShell& shell) {
+int SaveSettings(KeypadShell& shell, std::string* reason) {
     shell.settings.memory1 = shell.calculator.memories.Memory1;
     shell.settings.memory2 = shell.calculator.memories.Memory2;
-    return SaveShellSettings(shell.settings, shell.stored, shell.settings_path);
+    return SaveShellSettings(shell.settings, shell.stored, shell.settings_path, reason);
 }
 
-void SaveAndQuit(KeypadShell& shell) {
-    SaveSettings(shell);
+static void SaveOnce(KeypadShell& shell, EndOfRun end) {
+    if (shell.settings_saved || SettingsFileKept(shell)) {
+        return;
+    }
+    shell.settings_saved = true;
+    std::string reason;
+    if (!SaveSettings(shell, &reason)) {
+        shell.exit_code = 1;
+        TellOfFailedSave(shell.settings_path, reason, end);
+    }
+}
+
+void SaveAndQuit(KeypadShell& shell, EndOfRun end) {
+    SaveOnce(shell, end);
     ReleaseFont(shell.fonts.display);
     if (shell.help_used) {
         QuitHelp(shell);

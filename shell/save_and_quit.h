@@ -1,16 +1,22 @@
 // The save-and-quit sequence that ends every run, from WM_DESTROY and from the desktop's
 // query-end-session message alike: the settings written in full, the fonts released once,
 // the help viewer told to quit if it was used, the display's list closed, the loop ended.
+// The settings are saved once a run: the destruction that follows the session's end saves
+// nothing more, and a file found unreadable or read-only at start-up is never saved over.
 #pragma once
+
+#include "shell/settings_notices.h"
+
+#include <string>
 
 namespace shell {
 
 struct KeypadShell;
 
-void SaveAndQuit(KeypadShell& shell);
+void SaveAndQuit(KeypadShell& shell, EndOfRun end);
 
 // The live values into ShellSettings (the memories) and the settings file written.
-// Returns 1 when the file was saved.
-int SaveSettings(KeypadShell& shell);
+// Returns 1 when the file was saved; 0 with the system's reason in *reason otherwise.
+int SaveSettings(KeypadShell& shell, std::string* reason);
 
 } // namespace shell

@@ -158,11 +158,11 @@ int LoadShellSettings(ShellSettings& settings, programs::StoredKeys& keys, Windo
 }
 
 int SaveShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
-                      const std::string& path) {
+                      const std::string& path, std::string* reason) {
     platform::Profile profile;
     platform::LoadProfile(profile, path);
     WriteShellSettings(settings, keys, profile);
-    return platform::SaveProfile(profile);
+    return platform::SaveProfile(profile, reason);
 }
 
 } // namespace shell

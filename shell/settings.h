@@ -36,8 +36,9 @@ int LoadShellSettings(ShellSettings& settings, programs::StoredKeys& keys, Windo
 
 // Writes all 36 keys into the file at path, keeping the rest of it, in one atomic save;
 // the folder is made when needed. Returns 1 when saved, 0 when the file could not be
-// written (the old file then stays as it was).
+// written, with the system's reason in *reason if given; the old file then stays as it
+// was (a file that cannot be read, is read-only or is no regular file is never replaced).
 int SaveShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
-                      const std::string& path);
+                      const std::string& path, std::string* reason = nullptr);
 
 } // namespace shell

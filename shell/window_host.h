@@ -12,6 +12,12 @@ class WindowHost final : public core::Host {
   public:
     platform::WindowHandle window = nullptr; // the keypad window
 
+    // One key press or click, with every command its function key's program runs: it
+    // shows one message box at most (the first), and the bell sounds once for all its
+    // beeps, which are all counted. Presses nest (a box's own loop may take another).
+    void BeginPress();
+    void EndPress();
+
     void TapeDelete(int index) override;
     void TapeInsert(int index, std::string_view text) override;
     void TapeSelect(int index) override;
@@ -27,6 +33,10 @@ class WindowHost final : public core::Host {
     int ClipboardGetText(std::size_t max_chars, std::string& text) override;
     int ClipboardSetText(std::string_view text) override;
     void ShowMessageBox(const core::MessageBoxRequest& request) override;
+
+  private:
+    int press_depth_ = 0;
+    bool press_showed_box_ = false;
 };
 
 } // namespace shell

@@ -13,8 +13,10 @@ int WindowHost::ClipboardHasText() {
     return IsClipboardFormatAvailable(CF_TEXT) ? 1 : 0;
 }
 
+// No separate question whether there is text first: with an owner that does not answer,
+// each question would take its own quarter of a second.
 int WindowHost::ClipboardGetText(std::size_t max_chars, std::string& text) {
-    if (!IsClipboardFormatAvailable(CF_TEXT) || !OpenClipboard(window)) {
+    if (!OpenClipboard(window)) {
         return 0;
     }
     int read = 0;

@@ -1,6 +1,8 @@
-// The host's message boxes: the desktop's, with the core's text, caption and icon.
+// The host's message boxes and beeps: the desktop's, with the core's text, caption and
+// icon, and at most one box and one bell for a key press however many its program raises.
 #include "shell/window_host.h"
 
+#include "platform/beep.h"
 #include "platform/msgbox.h"
 
 #include <string>
@@ -9,7 +11,25 @@ namespace shell {
 
 using namespace platform;
 
+void WindowHost::BeginPress() {
+    if (press_depth_++ == 0) {
+        press_showed_box_ = false;
+    }
+    BeginBeepBurst();
+}
+
+void WindowHost::EndPress() {
+    EndBeepBurst();
+    if (press_depth_ > 0) {
+        --press_depth_;
+    }
+}
+
 void WindowHost::ShowMessageBox(const core::MessageBoxRequest& request) {
+    if (press_depth_ > 0 && press_showed_box_) {
+        return;
+    }
+    press_showed_box_ = press_depth_ > 0;
     unsigned flags = MB_OK;
     if (request.icon == core::MessageIcon::Stop) {
         flags |= MB_ICONSTOP;

@@ -5,14 +5,7 @@
 # Usage: install_e2e.sh DIST_DIR (run under xvfb-run).
 set -euo pipefail
 dist=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/install_lib.sh"
 
 for f in install QUORVANE.HLP; do
     [ -f "$dist/$f" ] || fail "dist/$f is missing"
@@ -33,25 +26,12 @@ mkdir -p "$work/one" "$work/two" "$work/config"
 export QUORVANE_DRIVES="C=$work/one;D=$work/two" QUORVANE_BOOT_DRIVE=C
 export XDG_CONFIG_HOME=$work/config
 
-"$source_dir/install" &
-installer=$!
-pids+=("$installer")
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Install Quorvane$' | head -n 1 || true)
-[ -n "$window" ] || fail "the installer window did not appear"
-eval "$(xdotool getwindowgeometry --shell "$window")" # X Y WIDTH HEIGHT
+start_installer "$source_dir/install"
 
 # A second copy ends at once with exit code 0 and shows nothing.
 timeout 20 "$source_dir/install" || fail "the second copy did not end quietly"
 [ "$(xdotool search --onlyvisible --name '^Install Quorvane$' | wc -l)" = 1 ] ||
     fail "the second copy showed a window"
-
-# Dialog units of the 126 x 103 template to screen pixels.
-px() { echo $(( X + $1 * WIDTH / 126 )); }
-py() { echo $(( Y + $2 * HEIGHT / 103 )); }
-click() {
-    xdotool mousemove --sync "$(px "$1" "$2")" "$(py "$1" "$2")" click 1
-    sleep 0.3
-}
 
 # The drive box's arrow (right end of the box at 5,50, 48 wide), then the second entry.
 click 49 55
@@ -59,14 +39,8 @@ xdotool key --clearmodifiers Home Down Return
 sleep 0.5
 [ ! -d "$work/two/QUORVANE" ] || fail "picking a drive installed something"
 
-# OK at 70,10, 50 x 14.
-click 95 17
-for _ in $(seq 1 50); do
-    kill -0 "$installer" 2>/dev/null || break
-    sleep 0.2
-done
-kill -0 "$installer" 2>/dev/null && fail "the installer window stayed open after OK"
-wait "$installer" || fail "the installer ended with an error"
+click_ok
+installer_ends
 
 installed=$work/two/QUORVANE
 [ ! -e "$work/one/QUORVANE" ] || fail "the boot drive got a QUORVANE folder as well"

@@ -7,6 +7,7 @@
 #include "tests/platform/small_volume.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -89,10 +90,12 @@ TEST_F(CopyFile, ReadErrorRemovesThePartialTarget) {
     EXPECT_FALSE(folder.Exists("disk/QUORVANE/QUORVANE.EXE"));
 }
 
-// The kernel's file size limit cuts the last chunk short, as a full disk does.
-TEST_F(CopyFile, ShortWriteRemovesThePartialTarget) {
+// The kernel's file size limit cuts the last chunk short, as a full disk does: the copy
+// goes, and the program installed before stays whole.
+TEST_F(CopyFile, ShortWriteRemovesThePartialTargetAndKeepsTheEarlierCopy) {
     folder.MakeFolder("disk/QUORVANE");
     folder.Write("dist/QUORVANE.EXE", PatternBytes(70000));
+    folder.Write("disk/QUORVANE/QUORVANE.EXE", "installed before");
     struct rlimit before {};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
     void (*old_handler)(int) = std::signal(SIGXFSZ, SIG_IGN);
@@ -103,25 +106,90 @@ TEST_F(CopyFile, ShortWriteRemovesThePartialTarget) {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(copied, 0);
-    EXPECT_FALSE(folder.Exists("disk/QUORVANE/QUORVANE.EXE"));
+    EXPECT_EQ(folder.Read("disk/QUORVANE/QUORVANE.EXE"), "installed before");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path("disk/QUORVANE")),
+                            std::filesystem::directory_iterator()),
+              1);
 }
 
-// Drive D: is a 64 KiB volume: 70,000 bytes do not fit, and the failed copy gives its
-// room back, so that a file that fits goes in afterwards.
-TEST_F(CopyFile, FullDiskRemovesThePartialTarget) {
+// Drive D: is a 64 KiB volume holding an earlier program: the new 70,000 bytes do not
+// fit, the earlier program stays as it was, and the failed copy gives its room back, so
+// that a file that fits goes in afterwards.
+TEST_F(CopyFile, FullDiskKeepsTheEarlierProgramWhole) {
     platform_test::SmallVolume volume(disk, "64k");
     if (!volume.Mounted()) {
         GTEST_SKIP() << "mounting a tmpfs volume is not permitted here";
     }
     folder.MakeFolder("disk/QUORVANE");
+    std::string earlier = PatternBytes(8000);
+    folder.Write("disk/QUORVANE/QUORVANE.EXE", earlier);
     folder.Write("dist/QUORVANE.EXE", PatternBytes(70000));
     EXPECT_EQ(Copy("QUORVANE.EXE"), 0);
-    EXPECT_FALSE(folder.Exists("disk/QUORVANE/QUORVANE.EXE"));
+    EXPECT_EQ(folder.Read("disk/QUORVANE/QUORVANE.EXE"), earlier);
 
     std::string fits = PatternBytes(50000);
     folder.Write("dist/QUORVANE.HLP", fits);
     EXPECT_EQ(Copy("QUORVANE.HLP"), 1);
     EXPECT_EQ(folder.Read("disk/QUORVANE/QUORVANE.HLP"), fits);
+}
+
+// What someone else planted in a drive whose root others can write to: nothing is written
+// where a link points, nothing that is no regular file is replaced.
+struct PlantedCase {
+    const char* what;
+    void (*plant)(const ScratchFolder& folder);
+    const char* unchanged; // the file that must keep its text "victim"
+};
+
+void LinkedHelpFile(const ScratchFolder& f) {
+    f.MakeFolder("disk/QUORVANE");
+    std::filesystem::create_symlink(f.Path("victim"), f.Path("disk/QUORVANE/QUORVANE.HLP"));
+}
+void LinkedFolder(const ScratchFolder& f) {
+    f.MakeFolder("elsewhere");
+    f.Write("elsewhere/QUORVANE.HLP", "victim");
+    std::filesystem::create_symlink(f.Path("elsewhere"), f.Path("disk/QUORVANE"));
+}
+void LinkToNothing(const ScratchFolder& f) {
+    f.MakeFolder("disk/QUORVANE");
+    std::filesystem::create_symlink(f.Path("created-elsewhere"),
+                                    f.Path("disk/QUORVANE/QUORVANE.HLP"));
+}
+void PipeAsHelpFile(const ScratchFolder& f) {
+    f.MakeFolder("disk/QUORVANE");
+    mkfifo(f.Path("disk/QUORVANE/QUORVANE.HLP").c_str(), 0666);
+}
+void FolderAsHelpFile(const ScratchFolder& f) {
+    f.MakeFolder("disk/QUORVANE/QUORVANE.HLP");
+}
+
+TEST_F(CopyFile, LinksAndOtherThingsAtTheTargetAreRefused) {
+    const PlantedCase cases[] = {
+        {"the help file is a link", LinkedHelpFile, "victim"},
+        {"the folder is a link", LinkedFolder, "elsewhere/QUORVANE.HLP"},
+        {"the help file is a link to nothing", LinkToNothing, "victim"},
+        {"the help file is a named pipe", PipeAsHelpFile, "victim"},
+        {"the help file is a folder", FolderAsHelpFile, "victim"},
+    };
+    for (const PlantedCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(disk);
+        folder.MakeFolder("disk");
+        folder.Write("victim", "victim");
+        ASSERT_EQ(chmod(folder.Path("victim").c_str(), 0600), 0);
+        folder.Write("dist/QUORVANE.HLP", "help text");
+        c.plant(folder);
+        EXPECT_EQ(Copy("QUORVANE.HLP"), 0);
+        EXPECT_EQ(folder.Read(c.unchanged), "victim");
+        EXPECT_FALSE(folder.Exists("created-elsewhere"));
+        for (const auto& entry : std::filesystem::directory_iterator(folder.Path("disk"))) {
+            if (entry.is_directory() && !entry.is_symlink()) {
+                for (const auto& inside : std::filesystem::directory_iterator(entry.path())) {
+                    EXPECT_EQ(inside.path().filename().string().find(".new-"), std::string::npos);
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CopyFile, InstallingFromTheTargetFolderKeepsTheFile) {

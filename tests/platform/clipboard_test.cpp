@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 
@@ -81,6 +82,41 @@ TEST(ClipboardTest, WhatAnotherProgramCopiedIsPasted) {
         EXPECT_EQ(IsClipboardFormatAvailable(CF_TEXT), 1);
         EXPECT_EQ(Paste(), c.pasted);
     }
+}
+
+// An owner that stops answering (here: stopped by a signal) freezes nobody: asking whether
+// there is text and pasting each give up after a quarter of a second (the desktop's own
+// wait would be five seconds each), with no text rather than a part of it, and once the
+// owner answers again its text is pasted whole.
+TEST(ClipboardTest, AHungOwnerGivesNoTextAfterAQuarterOfASecond) {
+    QProcess owner;
+    owner.start("xclip", {"-quiet", "-selection", "clipboard", "-i"}); // serves in the foreground
+    ASSERT_TRUE(owner.waitForStarted(5000));
+    owner.write("21");
+    owner.closeWriteChannel();
+    QElapsedTimer waited;
+    waited.start();
+    std::string pasted;
+    while ((pasted = Paste()) != "21" && waited.elapsed() < 5000)
+        LetTimePass();
+    ASSERT_EQ(pasted, "21");
+
+    kill(static_cast<pid_t>(owner.processId()), SIGSTOP);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        QElapsedTimer asked;
+        asked.start();
+        EXPECT_EQ(IsClipboardFormatAvailable(CF_TEXT), 0);
+        EXPECT_LT(asked.elapsed(), 2000);
+        asked.restart();
+        EXPECT_EQ(Paste(), "(no text)");
+        EXPECT_LT(asked.elapsed(), 2000);
+    }
+    kill(static_cast<pid_t>(owner.processId()), SIGCONT);
+    LetTimePass();
+    EXPECT_EQ(IsClipboardFormatAvailable(CF_TEXT), 1);
+    EXPECT_EQ(Paste(), "21");
+    owner.kill();
+    owner.waitForFinished(5000);
 }
 
 // Emptying the clipboard empties it for every program.

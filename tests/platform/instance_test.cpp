@@ -9,12 +9,14 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <memory>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <vector>
@@ -228,6 +230,77 @@ TEST_F(InstanceTest, RunningCopyAnswersLineByLine) {
     for (const Case& c : cases)
         EXPECT_EQ(Exchange(c.parts), c.answers) << c.what;
     DestroyWindow(keypad);
+}
+
+// The helper's processor time so far, in clock ticks, and the files it holds open.
+long ProcessorTicks(qint64 pid) {
+    QFile stat(QString("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return fields.size() > 12 ? fields[11].toLong() + fields[12].toLong() : -1; // utime, stime
+}
+qsizetype OpenFiles(qint64 pid) {
+    return QDir(QString("/proc/%1/fd").arg(pid))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System)
+        .size();
+}
+
+// 1,100 connections that never send a thing, against a running copy that may open 256
+// files: it serves a few at a time and lets the idle ones go, so that its loop does not
+// spin on refused accepts, its files stay free for its own use, and a later copy that
+// comes meanwhile is still answered.
+TEST_F(InstanceTest, IdleConnectionsNeitherSpinTheLoopNorTakeItsFiles) {
+    QProcess running;
+    running.setChildProcessModifier([] {
+        rlimit few{256, 256};
+        setrlimit(RLIMIT_NOFILE, &few);
+    });
+    Start(running, "hold");
+    ASSERT_EQ(FirstLine(running), "previous=0");
+    const qint64 pid = running.processId();
+    sockaddr_un address;
+    ASSERT_TRUE(InstanceSocketAddress(
+        Sockets().isEmpty() ? QString() : runtime.path() + "/" + Sockets()[0], &address));
+    std::vector<int> idle;
+    for (int i = 0; i < 1100; ++i) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+        if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0)
+            idle.push_back(fd);
+        else
+            close(fd);
+    }
+    EXPECT_GT(idle.size(), 300u);
+    QThread::msleep(500);
+    const long before = ProcessorTicks(pid);
+    QThread::msleep(1000);
+    const long used = ProcessorTicks(pid) - before;
+    EXPECT_LT(used, sysconf(_SC_CLK_TCK) / 4) << "a quarter of the processor at most";
+    EXPECT_LT(OpenFiles(pid), 64);
+
+    QProcess second;
+    Start(second, "second");
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(FirstLine(second), "previous=1 found=1 placed=1 iconic=0 restored=0");
+
+    // Every idle connection is let go within the idle time.
+    std::size_t closed = 0;
+    QElapsedTimer waited;
+    waited.start();
+    while (closed < idle.size() && waited.elapsed() < 10000) {
+        closed = 0;
+        for (int fd : idle) {
+            char byte;
+            closed += recv(fd, &byte, 1, MSG_PEEK) == 0;
+        }
+        QThread::msleep(100);
+    }
+    EXPECT_EQ(closed, idle.size());
+    for (int fd : idle)
+        close(fd);
+    running.kill();
+    running.waitForFinished(5000);
 }
 
 // The running copy acts only on well-formed requests.

@@ -215,7 +215,9 @@ TEST_F(KeypadWindowTest, PasteIsGreyedWithAnEmptyClipboard) {
     // clipboard, so the end-to-end suite shows that half under Xvfb.)
 }
 
-TEST_F(KeypadWindowTest, QueryEndSessionSavesAndTheDestroyThatFollowsSavesAgain) {
+// SIGTERM and the desktop's logout save once: the window's destruction after the loop
+// has nothing more to save.
+TEST_F(KeypadWindowTest, QueryEndSessionSavesAndTheDestroyThatFollowsSavesNoMore) {
     shell::KeypadShell& shell = Start();
     Type("7o");
     EXPECT_EQ(SendMessage(shell.window, WM_QUERYENDSESSION, 0, 0), 1);
@@ -226,7 +228,7 @@ TEST_F(KeypadWindowTest, QueryEndSessionSavesAndTheDestroyThatFollowsSavesAgain)
     EXPECT_TRUE(quit_seen_);
     std::filesystem::remove(SettingsPath());
     DestroyWindow(shell.window); // the fonts are not released twice
-    EXPECT_NE(ReadSettings().find("Mem 1=7.00000000000000"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(SettingsPath()));
 }
 
 TEST_F(KeypadWindowTest, OffEndsTheLoopAndTheWindowIsDestroyedAfterIt) {

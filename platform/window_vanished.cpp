@@ -1,0 +1,54 @@
+#include "platform/window_vanished.h"
+
+#include "platform/message_queue.h"
+#include "platform/messages.h"
+#include "platform/qt_bridge.h"
+#include "platform/window_tree.h"
+
+#include <QAbstractNativeEventFilter>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <xcb/xcb.h>
+
+namespace platform {
+
+namespace {
+
+// The window whose widget's native window is id; null for any other (a window of ours
+// destroyed by ourselves is gone from the tree before its notice comes).
+WindowHandle WindowOfNativeId(xcb_window_t id) {
+    for (Window* window : TopLevelWindows()) {
+        QWidget* widget = WidgetOf(window);
+        if (widget && widget->internalWinId() == static_cast<WId>(id))
+            return window;
+    }
+    return nullptr;
+}
+
+class VanishedWindowFilter : public QAbstractNativeEventFilter {
+  public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+            return false;
+        const auto* destroyed = static_cast<const xcb_destroy_notify_event_t*>(message);
+        if (WindowHandle window = WindowOfNativeId(destroyed->window))
+            PostMessage(window, WM_CLOSE, 0, 0);
+        return false;
+    }
+};
+
+} // namespace
+
+void WatchVanishedWindows() {
+    static VanishedWindowFilter* filter = nullptr;
+    if (filter || QGuiApplication::platformName() != "xcb")
+        return;
+    filter = new VanishedWindowFilter;
+    QCoreApplication::instance()->installNativeEventFilter(filter);
+}
+
+} // namespace platform

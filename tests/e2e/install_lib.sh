@@ -1,0 +1,42 @@
+# What the installer's end-to-end scripts share: a work folder removed at the end with the
+# programs started, the installer's window found, and clicks at dialog units of its
+# 126 x 103 template. Sourced; sets work and the helpers below.
+work=$(mktemp -d)
+pids=()
+cleanup() {
+    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+    rm -rf "$work"
+}
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# Starts the installer $1 and waits for its window; sets installer, X, Y, WIDTH, HEIGHT.
+start_installer() {
+    "$1" &
+    installer=$!
+    pids+=("$installer")
+    local window
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Install Quorvane$' | head -n 1 || true)
+    [ -n "$window" ] || fail "the installer window did not appear"
+    eval "$(xdotool getwindowgeometry --shell "$window")"
+}
+
+# Dialog units of the template to screen pixels.
+px() { echo $(( X + $1 * WIDTH / 126 )); }
+py() { echo $(( Y + $2 * HEIGHT / 103 )); }
+click() {
+    xdotool mousemove --sync "$(px "$1" "$2")" "$(py "$1" "$2")" click 1
+    sleep 0.3
+}
+# OK at 70,10, 50 x 14.
+click_ok() { click 95 17; }
+
+# Waits up to 10 seconds for the installer to end; fails if it stays.
+installer_ends() {
+    for _ in $(seq 1 50); do
+        kill -0 "$installer" 2>/dev/null || break
+        sleep 0.2
+    done
+    kill -0 "$installer" 2>/dev/null && fail "the installer window stayed open after OK"
+    wait "$installer" || fail "the installer ended with an error"
+}
