@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/accessible.h"
 #include "platform/desktop_events.h"
 #include "platform/key_capture.h"
 #include "platform/message_queue_internal.h"
@@ -97,6 +98,7 @@ int StartApplication(int& argc, char** argv) {
     QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     InstallKeyCapture();
     InstallDesktopEvents();
+    InstallAccessibility();
     return 1;
 }
 

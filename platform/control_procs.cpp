@@ -2,6 +2,7 @@
 // state in its widget and leaves the rest (keys, fonts) to DefWindowProc.
 #include "platform/control_procs.h"
 
+#include "platform/accessible_words.h"
 #include "platform/control_widgets.h"
 #include "platform/key_input.h"
 #include "platform/messages.h"
@@ -59,8 +60,12 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
     int selected = combo->currentIndex();
     QString edit_text = combo->currentText();
     combo->Quietly([&] {
-        if (insert)
+        if (insert) {
             combo->insertItem(at, text);
+            // A screen reader hears the entry without its padding.
+            combo->setItemData(at, QString::fromStdString(WithoutPadding(text.toStdString())),
+                               Qt::AccessibleTextRole);
+        }
         else
             combo->removeItem(at);
         if (selected >= 0 && selected >= at)

@@ -1,5 +1,6 @@
 #include "platform/control_widgets.h"
 
+#include "platform/accessible.h"
 #include "platform/control_colour.h"
 #include "platform/draw_qt.h"
 #include "platform/icon_state.h"
@@ -154,6 +155,7 @@ StaticWidget::StaticWidget(QWidget* parent, ControlKind kind) : QWidget(parent),
 void StaticWidget::SetText(const QString& text) {
     text_ = text;
     update();
+    TellNameChanged(this);
 }
 
 void StaticWidget::SetIcon(IconHandle icon) {
@@ -207,6 +209,10 @@ ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
         // Qt's combo box would select the entry matching the text when editing finishes.
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
+}
+
+void ComboWidget::Changed() {
+    TellValueChanged(this);
 }
 
 void ComboWidget::showPopup() {
