@@ -46,9 +46,7 @@ void NameEditField(Window* control) {
     if (access->name)
         edit->setAccessibleName(QString::fromUtf8(access->name));
     else if (control->label)
-        if (auto* label = dynamic_cast<StaticWidget*>(control->label->widget.data()))
-            edit->setAccessibleName(
-                QString::fromStdString(WithoutMnemonic(label->Text().toStdString())));
+        edit->setAccessibleName(LabelWords(control->label));
     if (access->description)
         edit->setAccessibleDescription(QString::fromUtf8(access->description));
 }

@@ -18,14 +18,16 @@ Window* TopLevelOf(Window* window) {
     return window;
 }
 
-QString LabelText(const Window* label) {
+} // namespace
+
+QString LabelWords(const Window* label) {
     if (!label || !IsWindow(const_cast<Window*>(label)))
         return {};
+    if (label->access && label->access->name)
+        return QString::fromUtf8(label->access->name);
     auto* widget = dynamic_cast<StaticWidget*>(label->widget.data());
     return widget ? FromUtf8(WithoutMnemonic(widget->Text().toStdString())) : QString();
 }
-
-} // namespace
 
 Window* WindowAccessible::Record() const {
     return WindowOf(widget());
@@ -60,7 +62,7 @@ QString WindowAccessible::NameFor(const QString& caption) const {
     Window* window = Record();
     const ControlAccess* access = window ? window->access : nullptr;
     if ((!access || !access->name) && window && window->label)
-        return LabelText(window->label);
+        return LabelWords(window->label);
     const char* template_text = window && window->template_text ? window->template_text : "";
     return FromUtf8(ControlName(access, template_text, caption.toStdString()));
 }
@@ -70,8 +72,8 @@ QString WindowAccessible::Key() const {
     Window* top = TopLevelOf(window);
     if (!window || !top || top->key_tables.empty())
         return {};
-    return FromUtf8(KeyOfCommand(top->key_tables.data(), static_cast<int>(top->key_tables.size()),
-                                 window->id));
+    return FromUtf8(
+        KeyOfCommand(top->key_tables.data(), static_cast<int>(top->key_tables.size()), window->id));
 }
 
 QAccessible::Role FrameAccessible::role() const {
@@ -147,7 +149,7 @@ QString StaticAccessible::text(QAccessible::Text t) const {
         const ControlAccess* access = Access();
         return access && access->name ? QString::fromUtf8(access->name) : QString();
     }
-    return FromUtf8(WithoutMnemonic(label->Text().toStdString()));
+    return LabelWords(Record());
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>

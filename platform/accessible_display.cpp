@@ -1,7 +1,7 @@
 // Drop-down lists. A list without an edit field shows its current value as a read-only
 // text child, named and filled with the value without its padding. When the value
 // changes, it is told once, and the accessibility focus (never the keyboard focus) moves
-// to that text so that a screen reader speaks it; Qt's own events of the box, which give
+// to a new such text so that a screen reader speaks it; Qt's own events of the box, which give
 // the padded value and a blank one between two values, are held back.
 #include "platform/accessible.h"
 #include "platform/accessible_interfaces.h"
@@ -24,8 +24,8 @@ QString CurrentValue(const QComboBox* combo) {
     return QString::fromStdString(WithoutPadding(combo->currentText().toStdString()));
 }
 
-// The current value of a list: a read-only text that takes the accessibility focus when
-// the value changes.
+// The current value of a list: a read-only text named by the value as it is said, made
+// anew for each value, that takes the accessibility focus.
 class ValueText : public QAccessibleInterface, public QAccessibleTextInterface {
   public:
     ValueText(QComboBox* combo, QAccessibleInterface* box) : combo_(combo), box_(box) {}
@@ -42,7 +42,10 @@ class ValueText : public QAccessibleInterface, public QAccessibleTextInterface {
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }
     QString text(QAccessible::Text t) const override {
-        return t == QAccessible::Name && combo_ ? CurrentValue(combo_) : QString();
+        // Named as the number is said; its text is the value as shown.
+        return t == QAccessible::Name && combo_
+                   ? QString::fromStdString(SpokenNumber(combo_->currentText().toStdString()))
+                   : QString();
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return box_->rect(); }
@@ -137,7 +140,9 @@ class ComboAccessible : public WindowAccessible {
             Combo()->showPopup();
     }
 
-    // Tells a value that differs from the last one told, once.
+    // Tells a value that differs from the last one told, once: as a new text in place of
+    // the old one, which takes the accessibility focus. A reader speaks a focus that
+    // moves, never the same object focused again.
     void TellValue() {
         QString value = CurrentValue(Combo());
         if (value == told_)
@@ -145,8 +150,13 @@ class ComboAccessible : public WindowAccessible {
         told_ = value;
         if (!value_ || value.isEmpty())
             return;
-        QAccessibleEvent named(value_, QAccessible::NameChanged);
-        SendOwn(&named);
+        QAccessibleEvent gone(value_, QAccessible::ObjectDestroyed);
+        SendOwn(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(value_));
+        value_ = new ValueText(Combo(), this);
+        QAccessible::registerAccessibleInterface(value_);
+        QAccessibleEvent made(value_, QAccessible::ObjectCreated);
+        SendOwn(&made);
         value_->focused = true;
         QAccessibleEvent focus(value_, QAccessible::Focus);
         SendOwn(&focus);

@@ -61,6 +61,10 @@ class StaticAccessible : public WindowAccessible {
     relations(QAccessible::Relation match) const override;
 };
 
+// What a label, group box or other painted text says: its own words, else its text
+// without "&".
+QString LabelWords(const Window* label);
+
 // The interface of a menu item of ours (a QAction); null for any other action.
 QAccessibleInterface* MenuItemAccessibleFor(QObject* object);
 // The interface of a drop-down list of ours; null for any other widget.

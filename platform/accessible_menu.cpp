@@ -39,9 +39,7 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
     }
     bool isValid() const override { return owner_ && action_; }
     QObject* object() const override { return action_; }
-    QWindow* window() const override {
-        return owner_ ? owner_->window()->windowHandle() : nullptr;
-    }
+    QWindow* window() const override { return owner_ ? owner_->window()->windowHandle() : nullptr; }
     QAccessibleInterface* childAt(int x, int y) const override {
         QAccessibleInterface* sub = child(0);
         return sub && sub->rect().contains(x, y) ? sub : nullptr;
@@ -61,7 +59,8 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
     QString text(QAccessible::Text t) const override {
         switch (t) {
         case QAccessible::Name:
-            return QString::fromStdString(WithoutMnemonic(Shown().section('\t', 0, 0).toStdString()));
+            return QString::fromStdString(
+                WithoutMnemonic(Shown().section('\t', 0, 0).toStdString()));
         case QAccessible::Accelerator:
             return Key();
         default:
@@ -84,9 +83,11 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
         QAccessible::State state;
         if (!owner_ || !owner_->isVisible() || !action_->isVisible())
             state.invisible = true;
-        if (auto* menu = qobject_cast<QMenu*>(owner_.data()); menu && menu->activeAction() == action_)
+        if (auto* menu = qobject_cast<QMenu*>(owner_.data());
+            menu && menu->activeAction() == action_)
             state.focused = true;
-        if (auto* bar = qobject_cast<QMenuBar*>(owner_.data()); bar && bar->activeAction() == action_)
+        if (auto* bar = qobject_cast<QMenuBar*>(owner_.data());
+            bar && bar->activeAction() == action_)
             state.focused = true;
         state.focusable = !action_->isSeparator();
         state.disabled = action_->isSeparator() || !action_->isEnabled();
@@ -127,9 +128,8 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
         if (top && top->menu && !top->key_tables.empty())
             for (const auto& [command, action] : top->menu->items)
                 if (action == action_) {
-                    std::string key =
-                        KeyOfCommand(top->key_tables.data(),
-                                     static_cast<int>(top->key_tables.size()), command);
+                    std::string key = KeyOfCommand(
+                        top->key_tables.data(), static_cast<int>(top->key_tables.size()), command);
                     if (!key.empty())
                         return QString::fromStdString(key);
                 }

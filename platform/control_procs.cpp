@@ -65,8 +65,7 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
             // A screen reader hears the entry without its padding.
             combo->setItemData(at, QString::fromStdString(WithoutPadding(text.toStdString())),
                                Qt::AccessibleTextRole);
-        }
-        else
+        } else
             combo->removeItem(at);
         if (selected >= 0 && selected >= at)
             selected = insert ? selected + 1 : (selected == at ? -1 : selected - 1);

@@ -11,6 +11,7 @@
 #include "platform/window_record.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
@@ -221,6 +222,13 @@ void ComboWidget::showPopup() {
     // The list drops down over the rest of the control's height in its template.
     int row = count() ? view()->sizeHintForRow(0) : fontMetrics().height();
     setMaxVisibleItems(std::max(1, (dropped_height_ - height()) / std::max(1, row)));
+    // A window that drops a list as it opens is made active first: while a popup is up,
+    // Qt takes no activation, and the window would never be the active one (nor
+    // announced so to a screen reader).
+    if (QWidget* top = window(); top->isVisible() && !top->isActiveWindow()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+    }
     QComboBox::showPopup();
 }
 

@@ -19,11 +19,13 @@ constexpr ControlTemplate kInstallControls[] = {
     {ControlKind::Icon, kInstallIconControl, "", 5, 5, 18, 20, 0, kInstallIcon},
 };
 
-// The drive list and the directory field are named by their labels (controls 4 and 5).
+// The drive list and the directory field are named by their labels (controls 4 and 5);
+// the directory label's "&" falls inside its word, which is said whole.
 constexpr ControlAccess kInstallAccess[] = {
     {kInstallDriveBox, nullptr, "the drive to install on", AccessibleCaption::Ignored, 4, false},
     {kInstallDirectory, nullptr, "the folder the files go to", AccessibleCaption::Ignored, 5,
      false},
+    {kInstallDirectoryLabel, "Directory", nullptr, AccessibleCaption::Ignored, -1, false},
     {kInstallIconControl, "Installer icon", nullptr, AccessibleCaption::Ignored, -1, true},
 };
 } // namespace
@@ -43,7 +45,7 @@ const DialogTemplate kInstallTemplate = {
     kInstallControls,
     7,
     kInstallAccess,
-    3,
+    4,
 };
 
 } // namespace resources

@@ -85,8 +85,7 @@ constexpr ControlAccess Recall(std::uint16_t id, const char* name, const char* d
     return ControlAccess{id, name, description, AccessibleCaption::Value, -1, false};
 }
 constexpr ControlAccess FunctionKey(std::uint16_t id, const char* name) {
-    return ControlAccess{id, name, "run the key's program", AccessibleCaption::Replaces, -1,
-                         false};
+    return ControlAccess{id, name, "run the key's program", AccessibleCaption::Replaces, -1, false};
 }
 
 constexpr ControlAccess kKeypadAccess[] = {
