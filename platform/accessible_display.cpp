@@ -1,8 +1,8 @@
 // Drop-down lists. A list without an edit field shows its current value as a read-only
-// text child, named and filled with the value without its padding. When the value
-// changes, it is told once, and the accessibility focus (never the keyboard focus) moves
-// to a new such text so that a screen reader speaks it; Qt's own events of the box, which give
-// the padded value and a blank one between two values, are held back.
+// text child (accessible_value_text.h). When the value changes, it is told once: a new
+// such text takes the old one's place and the accessibility focus (never the keyboard
+// focus), so that a screen reader speaks it. Qt's own events of the box, which give the
+// padded value and a blank one between two values, are held back.
 #include "platform/accessible.h"
 #include "platform/accessible_interfaces.h"
 
