@@ -1,5 +1,6 @@
 #include "platform/application.h"
 
+#include "platform/accessible.h"
 #include "platform/desktop_events.h"
 #include "platform/key_capture.h"
 #include "platform/message_queue_internal.h"
@@ -99,6 +100,7 @@ int StartApplication(int& argc, char** argv) {
     InstallKeyCapture();
     InstallDesktopEvents();
     WatchVanishedWindows();
+    InstallAccessibility();
     return 1;
 }
 

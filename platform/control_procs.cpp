@@ -2,6 +2,7 @@
 // state in its widget and leaves the rest (keys, fonts) to DefWindowProc.
 #include "platform/control_procs.h"
 
+#include "platform/accessible_words.h"
 #include "platform/clipboard_x11.h"
 #include "platform/control_widgets.h"
 #include "platform/key_input.h"
@@ -60,9 +61,12 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
     int selected = combo->currentIndex();
     QString edit_text = combo->currentText();
     combo->Quietly([&] {
-        if (insert)
+        if (insert) {
             combo->insertItem(at, text);
-        else
+            // A screen reader hears the entry without its padding.
+            combo->setItemData(at, QString::fromStdString(WithoutPadding(text.toStdString())),
+                               Qt::AccessibleTextRole);
+        } else
             combo->removeItem(at);
         if (selected >= 0 && selected >= at)
             selected = insert ? selected + 1 : (selected == at ? -1 : selected - 1);

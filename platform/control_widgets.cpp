@@ -1,5 +1,6 @@
 #include "platform/control_widgets.h"
 
+#include "platform/accessible.h"
 #include "platform/control_colour.h"
 #include "platform/draw_qt.h"
 #include "platform/icon_state.h"
@@ -10,6 +11,7 @@
 #include "platform/window_record.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
@@ -154,6 +156,7 @@ StaticWidget::StaticWidget(QWidget* parent, ControlKind kind) : QWidget(parent),
 void StaticWidget::SetText(const QString& text) {
     text_ = text;
     update();
+    TellNameChanged(this);
 }
 
 void StaticWidget::SetIcon(IconHandle icon) {
@@ -209,12 +212,23 @@ ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
     }
 }
 
+void ComboWidget::Changed() {
+    TellValueChanged(this);
+}
+
 void ComboWidget::showPopup() {
     if (Window* window = WindowOf(this))
         NotifyParent(window, CBN_DROPDOWN);
     // The list drops down over the rest of the control's height in its template.
     int row = count() ? view()->sizeHintForRow(0) : fontMetrics().height();
     setMaxVisibleItems(std::max(1, (dropped_height_ - height()) / std::max(1, row)));
+    // A window that drops a list as it opens is made active first: while a popup is up,
+    // Qt takes no activation, and the window would never be the active one (nor
+    // announced so to a screen reader).
+    if (QWidget* top = window(); top->isVisible() && !top->isActiveWindow()) {
+        top->activateWindow();
+        QApplication::setActiveWindow(top);
+    }
     QComboBox::showPopup();
 }
 

@@ -96,7 +96,8 @@ class ComboWidget : public QComboBox {
     template <typename Change> void Quietly(Change&& change) {
         ++quiet_;
         change();
-        --quiet_;
+        if (--quiet_ == 0)
+            Changed();
     }
     bool Quiet() const { return quiet_ > 0; }
     void showPopup() override;
@@ -105,6 +106,7 @@ class ComboWidget : public QComboBox {
     void SetDroppedHeight(int height) { dropped_height_ = height; }
 
   private:
+    void Changed(); // tells the accessibility layer, once the change is done
     int quiet_ = 0;
     int dropped_height_ = 0;
 };

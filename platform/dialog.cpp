@@ -2,6 +2,7 @@
 // keyboard (IsDialogMessage).
 #include "platform/dialog.h"
 
+#include "platform/accessible.h"
 #include "platform/control_widgets.h"
 #include "platform/dialog_units.h"
 #include "platform/font_qt.h"
@@ -56,16 +57,19 @@ Window* MakeDialog(const DialogTemplate* source, Window* owner, DialogProc proc,
     if (modal)
         dialog->widget->setWindowModality(owner ? Qt::WindowModal : Qt::ApplicationModal);
     SendMessage(dialog, WM_CREATE, 0, 0);
+    std::vector<Window*> made_controls;
     for (int i = 0; IsWindow(dialog) && i < source->control_count; ++i) {
         const ControlTemplate& control = source->controls[i];
         Window* made =
             MakeControl(dialog, control.kind, control.id, control.text, control.style,
                         units.Place(control.x, control.y, control.cx, control.cy), control.icon);
+        made_controls.push_back(made);
         if (font)
             SendMessage(made, WM_SETFONT, reinterpret_cast<WParam>(font), 0);
     }
     if (!IsWindow(dialog))
         return nullptr;
+    AttachAccessibility(*source, made_controls);
     Window* first = FirstTabStop(dialog);
     if (SendMessage(dialog, WM_INITDIALOG, reinterpret_cast<WParam>(first), 0) && IsWindow(first))
         SetFocus(first);

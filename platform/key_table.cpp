@@ -7,6 +7,7 @@
 #include "platform/messages.h"
 #include "platform/template_types.h"
 #include "platform/window.h"
+#include "platform/window_record.h"
 #include "resources/resources.h"
 
 namespace platform {
@@ -23,6 +24,11 @@ bool RowMatches(const KeyTableRow& row, const Message& message) {
 
 KeyTableHandle LoadAccelerators(std::uint16_t id) {
     return resources::FindKeyTable(id);
+}
+
+void SetKeyTablesInForce(WindowHandle window, const KeyTableHandle* tables, int count) {
+    if (IsWindow(window))
+        window->key_tables.assign(tables, tables + count);
 }
 
 int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Message* message) {

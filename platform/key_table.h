@@ -16,6 +16,10 @@ KeyTableHandle LoadAccelerators(std::uint16_t id);
 // MakeCommandLParam(0, 1)) to the window at once. A command that is an item of the
 // window's menu gets WM_INITMENU first and sends nothing while the item is greyed.
 // Answers 1 when a row matched.
+// Names the key tables the window's loop passes to TranslateAccelerator, in its order: the
+// accessibility layer reports the keys of the window's controls and menu items from them.
+void SetKeyTablesInForce(WindowHandle window, const KeyTableHandle* tables, int count);
+
 int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Message* message);
 
 } // namespace platform

@@ -51,6 +51,22 @@ struct ControlTemplate {
     std::uint16_t icon = 0; // icon resource of an Icon control
 };
 
+// What the accessibility layer says of a control beyond what it paints. The name is for
+// ears: plain words in place of a caption's abbreviations and signs.
+enum class AccessibleCaption : std::uint8_t {
+    Ignored,  // the name stays the given one whatever the caption
+    Replaces, // a caption other than the template's is the name (a name the user gave)
+    Value,    // a caption other than the template's is a number, said after the name
+};
+struct ControlAccess {
+    std::uint16_t control = 0;  // the control's id in its template
+    const char* name = nullptr; // null: the caption without its "&"
+    const char* description = nullptr;
+    AccessibleCaption caption = AccessibleCaption::Ignored;
+    std::int8_t label = -1; // index in the template of the control whose text names it
+    bool picture = false;   // shown as a picture, whatever kind of control it is
+};
+
 struct DialogTemplate {
     std::uint16_t id = 0;
     std::uint32_t style = 0;
@@ -64,6 +80,8 @@ struct DialogTemplate {
     std::uint16_t font_points = 0;
     const ControlTemplate* controls = nullptr;
     std::uint16_t control_count = 0;
+    const ControlAccess* access = nullptr; // for the controls that need words of their own
+    std::uint16_t access_count = 0;
 };
 
 // A menu as a flat list in display order: popups on the bar have level 0, their items

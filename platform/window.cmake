@@ -2,6 +2,11 @@
 # input, placement and the icon state, dialogs from templates, controls, menus and key
 # tables, and the start of the application.
 add_library(quorvane_platform STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/accessible.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_controls.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_display.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_colour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_procs.cpp

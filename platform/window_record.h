@@ -12,6 +12,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <vector>
 
 namespace platform {
 
@@ -44,6 +45,12 @@ struct Window {
     MenuHandle menu = nullptr;
     FontHandle font = nullptr;          // last WM_SETFONT
     FontHandle template_font = nullptr; // a dialog-class window's own template font
+    // Controls of a template: their accessibility words, their template caption, and the
+    // control whose text names them.
+    const ControlAccess* access = nullptr;
+    const char* template_text = nullptr;
+    Window* label = nullptr;
+    std::vector<KeyTableHandle> key_tables; // top-level windows: the key tables in force
     int dialog_result = 0;
     bool dialog_ended = false;
     bool destroying = false;

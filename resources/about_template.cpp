@@ -23,6 +23,9 @@ constexpr ControlTemplate kAboutControls[] = {
     {ControlKind::DefPushButton, kOkButton, "OK", 215, 6, 40, 14, WS_TABSTOP, 0},
 };
 
+constexpr ControlAccess kAboutAccess[] = {
+    {kAboutIconFrame, "Quorvane icon", nullptr, AccessibleCaption::Ignored, -1, true},
+};
 } // namespace
 
 const DialogTemplate kAboutTemplate = {
@@ -39,6 +42,8 @@ const DialogTemplate kAboutTemplate = {
     8,
     kAboutControls,
     11,
+    kAboutAccess,
+    1,
 };
 
 } // namespace resources

@@ -17,6 +17,9 @@ constexpr ControlTemplate kBannerControls[] = {
     {ControlKind::Label, kBannerNotice, QUORVANE_MAKER_NOTICE, 5, 90, 126, 8, 0, 0},
 };
 
+constexpr ControlAccess kBannerAccess[] = {
+    {kBannerIcon, "Quorvane icon", nullptr, AccessibleCaption::Ignored, -1, true},
+};
 } // namespace
 
 const DialogTemplate kBannerTemplate = {
@@ -33,6 +36,8 @@ const DialogTemplate kBannerTemplate = {
     8,
     kBannerControls,
     4,
+    kBannerAccess,
+    1,
 };
 
 } // namespace resources

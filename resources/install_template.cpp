@@ -19,6 +19,15 @@ constexpr ControlTemplate kInstallControls[] = {
     {ControlKind::Icon, kInstallIconControl, "", 5, 5, 18, 20, 0, kInstallIcon},
 };
 
+// The drive list and the directory field are named by their labels (controls 4 and 5);
+// the directory label's "&" falls inside its word, which is said whole.
+constexpr ControlAccess kInstallAccess[] = {
+    {kInstallDriveBox, nullptr, "the drive to install on", AccessibleCaption::Ignored, 4, false},
+    {kInstallDirectory, nullptr, "the folder the files go to", AccessibleCaption::Ignored, 5,
+     false},
+    {kInstallDirectoryLabel, "Directory", nullptr, AccessibleCaption::Ignored, -1, false},
+    {kInstallIconControl, "Installer icon", nullptr, AccessibleCaption::Ignored, -1, true},
+};
 } // namespace
 
 const DialogTemplate kInstallTemplate = {
@@ -35,6 +44,8 @@ const DialogTemplate kInstallTemplate = {
     8,
     kInstallControls,
     7,
+    kInstallAccess,
+    4,
 };
 
 } // namespace resources

@@ -73,6 +73,58 @@ constexpr ControlTemplate kKeypadControls[] = {
 
 static_assert(sizeof(kKeypadControls) / sizeof(kKeypadControls[0]) == 44);
 
+// What a screen reader says of the keys: plain words for the captions' abbreviations and
+// signs, and what each does. The keys that run them come from the key table in force.
+using platform::AccessibleCaption;
+using platform::ControlAccess;
+
+constexpr ControlAccess Key(std::uint16_t id, const char* name, const char* description) {
+    return ControlAccess{id, name, description, AccessibleCaption::Ignored, -1, false};
+}
+constexpr ControlAccess Recall(std::uint16_t id, const char* name, const char* description) {
+    return ControlAccess{id, name, description, AccessibleCaption::Value, -1, false};
+}
+constexpr ControlAccess FunctionKey(std::uint16_t id, const char* name) {
+    return ControlAccess{id, name, "run the key's program", AccessibleCaption::Replaces, -1, false};
+}
+
+constexpr ControlAccess kKeypadAccess[] = {
+    Key(4, "Memory 1 add", "add the current value to memory 1"),
+    Recall(11, "Memory 1 recall", "use memory 1 as the next operand"),
+    Key(3, "Memory 1 clear", "set memory 1 to zero"),
+    Key(6, "Memory 2 add", "add the current value to memory 2"),
+    Recall(12, "Memory 2 recall", "use memory 2 as the next operand"),
+    Key(7, "Memory 2 clear", "set memory 2 to zero"),
+    Key(1, "Off", "end the calculator, saving its settings"),
+    Key(5, "Program", "open the Program a Key dialog"),
+    Key(40, "Open parenthesis", "hold back one operation"),
+    Key(41, "Close parenthesis", "let the held operation go"),
+    Key(44, "Reciprocal", "one divided by the current value"),
+    Key(5013, "Exchange x and y", "exchange the two operands"),
+    Key(37, "Percent", "percentage"),
+    Key(5015, "Change sign", "change the sign of the current value"),
+    FunctionKey(5027, "Function key 1"),
+    FunctionKey(5028, "Function key 2"),
+    FunctionKey(5029, "Function key 3"),
+    FunctionKey(5030, "Function key 4"),
+    Key(kDisplayTape, "Display", "the current value; earlier results below it"),
+    Key(5025, "Clear entry", "clear the number being typed"),
+    Key(43, "Plus", "add"),
+    Key(5022, "Clear", "clear the calculation"),
+    Key(42, "Times", "multiply"),
+    Key(61, "Equals", "complete the calculation"),
+    Key(46, "Point", "decimal point"),
+    Key(45, "Minus", "subtract"),
+    Key(47, "Divided by", "divide"),
+    FunctionKey(5031, "Function key 5"),
+    FunctionKey(5032, "Function key 6"),
+    FunctionKey(5033, "Function key 7"),
+    FunctionKey(5034, "Function key 8"),
+    FunctionKey(5035, "Function key 9"),
+    FunctionKey(5036, "Function key 10"),
+    FunctionKey(5037, "Function key 11"),
+};
+
 } // namespace
 
 const platform::DialogTemplate kKeypadTemplate = {
@@ -89,6 +141,8 @@ const platform::DialogTemplate kKeypadTemplate = {
     0,
     kKeypadControls,
     44,
+    kKeypadAccess,
+    sizeof(kKeypadAccess) / sizeof(kKeypadAccess[0]),
 };
 
 } // namespace resources

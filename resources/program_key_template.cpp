@@ -19,6 +19,12 @@ constexpr ControlTemplate kProgramKeyControls[] = {
     {ControlKind::GroupBox, kFunctionGroup, "Function", 5, 35, 160, 30, WS_DISABLED, 0},
 };
 
+// The list and the program field are named by their group boxes (controls 3 and 5).
+constexpr ControlAccess kProgramKeyAccess[] = {
+    {kKeyList, nullptr, "pick the key to program; its field holds the key's name",
+     AccessibleCaption::Ignored, 3, false},
+    {kProgramField, nullptr, "the keys of the program", AccessibleCaption::Ignored, 5, false},
+};
 } // namespace
 
 const DialogTemplate kProgramKeyTemplate = {
@@ -35,6 +41,8 @@ const DialogTemplate kProgramKeyTemplate = {
     8,
     kProgramKeyControls,
     6,
+    kProgramKeyAccess,
+    2,
 };
 
 } // namespace resources

@@ -10,6 +10,7 @@
 #include "shell/apply_configuration.h"
 #include "shell/keypad_shell.h"
 #include "shell/layout.h"
+#include "shell/percent_key.h"
 
 namespace shell {
 
@@ -67,6 +68,9 @@ void UserPositionsIconCommand(KeypadShell& shell) {
 void ChooseKeyTable(KeypadShell& shell) {
     shell.key_table = LoadAccelerators(shell.settings.extra_keys ? resources::kKeyTableExtraKeys
                                                                  : resources::kKeyTableCompact);
+    // As the message loop tries them, so a screen reader hears the keys that work.
+    const KeyTableHandle in_force[] = {shell.key_table, PercentKeyTable()};
+    SetKeyTablesInForce(shell.window, in_force, 2);
 }
 
 void ExtraKeysCommand(KeypadShell& shell) {
