@@ -91,8 +91,7 @@ void RecordKeyToken(Recorder& recorder, int index) {
     if (RecordedLength(recorder) + token->length > kProgramLimit) {
         return;
     }
-    CommitProgram(recorder);
-    AppendToProgram(recorder, {token->text, token->length}, 1);
+    AppendKeyToken(recorder, {token->text, token->length});
 }
 
 } // namespace

@@ -87,7 +87,7 @@ void DeleteCommand(ProgramDialog& dialog) {
     if (field == Field::Program) {
         SetDlgItemText(dialog.window, resources::kProgramField, "");
         working.program[0] = '\0';
-        recorder.state.committed_length = 0; // the next keypad command starts afresh
+        CommitProgram(recorder); // the next keypad command starts afresh
         return;
     }
     // Before a key is chosen there is no key whose name the field holds.

@@ -115,7 +115,7 @@ void ProgramFieldLostFocus(ProgramDialog& dialog) {
     ProgramKey& working = KeyBeingProgrammed(dialog);
     SetKeyProgram(working, text);
     // Recording goes on at the end of the text as edited by hand.
-    dialog.recorder->state.committed_length = std::strlen(working.program);
+    CommitProgram(*dialog.recorder);
 }
 
 } // namespace programs

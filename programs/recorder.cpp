@@ -16,6 +16,9 @@ void Recorder::Commit() {
 std::size_t Recorder::CommittedLength() {
     return state.committed_length;
 }
+std::size_t Recorder::KeyTokenEnd() {
+    return state.key_token_end;
+}
 
 int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
     if (!recorder.state.recording) {
@@ -26,6 +29,7 @@ int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
         return 0;
     }
     char* program = recorder.working.keys[recorder.state.key].program;
+    recorder.state.key_token_end = core::Recorder::kNoKeyToken;
     std::memcpy(program + at, text.data(), text.size());
     program[at + text.size()] = '\0';
     if (commits) {
@@ -39,6 +43,16 @@ int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
 
 void CommitProgram(Recorder& recorder) {
     recorder.state.committed_length = RecordedLength(recorder);
+    recorder.state.key_token_end = core::Recorder::kNoKeyToken;
+}
+
+int AppendKeyToken(Recorder& recorder, std::string_view token) {
+    CommitProgram(recorder);
+    if (!AppendToProgram(recorder, token, 1)) {
+        return 0;
+    }
+    recorder.state.key_token_end = recorder.state.committed_length;
+    return 1;
 }
 
 const char* RecordedProgram(const Recorder& recorder) {

@@ -25,6 +25,7 @@ struct Recorder final : core::Recorder {
     int Append(std::string_view text, int commits) override;
     void Commit() override;
     std::size_t CommittedLength() override;
+    std::size_t KeyTokenEnd() override;
 };
 
 // Write text at the committed length, replacing what followed it; a committing append
@@ -34,6 +35,9 @@ int AppendToProgram(Recorder& recorder, std::string_view text, int commits);
 
 // Make everything written so far part of the program.
 void CommitProgram(Recorder& recorder);
+
+// A function key's token, committed after everything written so far; 0 when it does not fit.
+int AppendKeyToken(Recorder& recorder, std::string_view token);
 
 // The program being recorded, and its length with any provisional text.
 const char* RecordedProgram(const Recorder& recorder);
