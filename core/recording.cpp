@@ -71,8 +71,13 @@ void RecordEntry(Calculator& calc) {
     const KeypadState& k = calc.keypad;
     std::uint16_t start = calc.recorded.entry_start < k.EntryLength ? calc.recorded.entry_start
                                                                      : k.EntryLength;
-    Append(calc, std::string_view(k.EntryBuffer + start, k.EntryLength - start), 0,
-           WhenFull::Beep);
+    std::string_view keys(k.EntryBuffer + start, k.EntryLength - start);
+    if (keys.empty()) {
+        // A further leading zero after a token: the entry keeps its one "0", but the key
+        // may have pushed the pending operator, so it is written itself.
+        keys = "0";
+    }
+    Append(calc, keys, 0, WhenFull::Beep);
     Written(calc, Kind::Entry);
 }
 
