@@ -69,8 +69,8 @@ void RecordEntry(Calculator& calc) {
         CommitTail(calc);
     }
     const KeypadState& k = calc.keypad;
-    std::uint16_t start = calc.recorded.entry_start < k.EntryLength ? calc.recorded.entry_start
-                                                                     : k.EntryLength;
+    std::uint16_t start =
+        calc.recorded.entry_start < k.EntryLength ? calc.recorded.entry_start : k.EntryLength;
     std::string_view keys(k.EntryBuffer + start, k.EntryLength - start);
     if (keys.empty()) {
         // A further leading zero after a token: the entry keeps its one "0", but the key
@@ -111,8 +111,7 @@ void RecordOpenParenthesis(Calculator& calc) {
     RecordCommand(calc, kind == Kind::Operator ? "( " : " ( ", WhenFull::Silent, Finishes::No);
 }
 
-void RecordCommand(Calculator& calc, std::string_view text, WhenFull when_full,
-                   Finishes finishes) {
+void RecordCommand(Calculator& calc, std::string_view text, WhenFull when_full, Finishes finishes) {
     if (!IsRecording(calc)) {
         return;
     }

@@ -43,8 +43,7 @@ void RecordOperatorKey(Calculator& calc, char op);
 // "(": " ( ", or "( " after the operator key it follows.
 void RecordOpenParenthesis(Calculator& calc);
 // A command's own text (a token, or " %c " for ")", "=" and "%"), committed.
-void RecordCommand(Calculator& calc, std::string_view text, WhenFull when_full,
-                   Finishes finishes);
+void RecordCommand(Calculator& calc, std::string_view text, WhenFull when_full, Finishes finishes);
 // The number being typed is finished, or a pending operator pushed: its text stays.
 void RecordCommit(Calculator& calc);
 // Clear entry, and a paste, discard the number being typed: its provisional keys go.

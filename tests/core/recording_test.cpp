@@ -35,16 +35,16 @@ const RecordingCase kRecordingCases[] = {
     {"M1C M1R M2C M2+ M2R", "<M1C><M1R><M2C><M2+><M2R>"},
     {"4 1/x +/- C", "4<1/x><+/-><CLR>"},
     {"2 - 3 x-y", "2 - 3<x-y>"},
-    {"2 - x-y", "2 - "},  // no exchange made: nothing recorded
+    {"2 - x-y", "2 - "}, // no exchange made: nothing recorded
     {"5 x-y", "5<x-y>"}, // no exchange made, but the number was finished
     {"+/-", ""},         // no sign change on an empty stack
     {"50 + 10 %", "50 + 10 % "},
     {"12 CE 3 COPY", "3"}, // clear entry and copy record nothing; the 3 rewrote the 12
-    {"7 + =", "7 +  = "}, // only an operator key replaces an operator key
+    {"7 + =", "7 +  = "},  // only an operator key replaces an operator key
     {"5 + M1C 3", "5 + <M1C>3"},
-    {"12 M1C 3 +", "12<M1C>3 + "}, // the number goes on after the token
+    {"12 M1C 3 +", "12<M1C>3 + "},   // the number goes on after the token
     {"1 + 2 ) ( 5", "1 + 2 )  ( 5"}, // "(" after ")" does not repeat it
-    {"12 CE", ""},                  // the number's keys are taken back
+    {"12 CE", ""},                   // the number's keys are taken back
 };
 
 void PrintTo(const RecordingCase& c, std::ostream* os) {
@@ -134,9 +134,7 @@ struct PasteFitCase {
 // are written only with the exchanges that finish them.
 TEST_F(RecordingLimitTest, PastedValueMustFitWithItsDisplayTextAndItsFinish) {
     const PasteFitCase cases[] = {
-        {114, "PASTE", "12.5<x-y><x-y>"},
-        {115, "PASTE", ""},
-        {116, "PASTE", ""},
+        {114, "PASTE", "12.5<x-y><x-y>"},    {115, "PASTE", ""}, {116, "PASTE", ""},
         {114, "PASTE +", "12.5 + "}, // the operator key finishes the number: room again
         {110, "PASTE 3", "12.5<x-y><x-y>3"},
     };

@@ -30,10 +30,11 @@ struct Step {
 
 const char* const kTokens[] = {"<M1R>", "<M1+>", "<M1C>", "<M2R>", "<M2+>",
                                "<M2C>", "<+/->", "<1/x>", "<CLR>", "<x-y>"};
-const CalcCommand kTokenCommands[] = {
-    core::kCmdMemory1Recall, core::kCmdMemory1Add,  core::kCmdMemory1Clear, core::kCmdMemory2Recall,
-    core::kCmdMemory2Add,    core::kCmdMemory2Clear, core::kCmdChangeSign,  core::kCmdReciprocal,
-    core::kCmdClear,         core::kCmdExchange};
+const CalcCommand kTokenCommands[] = {core::kCmdMemory1Recall, core::kCmdMemory1Add,
+                                      core::kCmdMemory1Clear,  core::kCmdMemory2Recall,
+                                      core::kCmdMemory2Add,    core::kCmdMemory2Clear,
+                                      core::kCmdChangeSign,    core::kCmdReciprocal,
+                                      core::kCmdClear,         core::kCmdExchange};
 constexpr int kTokenKinds = 10;
 const char kCharacters[] = "0123456789.+-*/()=%";
 
@@ -184,9 +185,9 @@ std::string StateText(const tools::KeysSession& session) {
     const core::KeypadState& k = session.calc.keypad;
     const core::EvalStack& stack = *session.calc.stack;
     std::ostringstream text;
-    text << "entry '" << std::string(k.EntryBuffer, k.EntryLength) << "' active "
-         << k.EntryActive << " point " << k.PointTyped << " lone " << k.LoneZero << " limit "
-         << k.DigitLimit << " after " << k.OperandAfterOperator << " pending "
+    text << "entry '" << std::string(k.EntryBuffer, k.EntryLength) << "' active " << k.EntryActive
+         << " point " << k.PointTyped << " lone " << k.LoneZero << " limit " << k.DigitLimit
+         << " after " << k.OperandAfterOperator << " pending "
          << static_cast<int>(k.PendingOperator) << " stack";
     for (std::uint16_t i = 0; i < stack.Top; ++i) {
         text << ' ' << static_cast<int>(stack.block[i]);

@@ -66,10 +66,10 @@ class BytesChooser final : public Chooser {
 
 struct StreamResult {
     bool agreed = true;
-    int steps = 0;          // commands recorded
+    int steps = 0;                // commands recorded
     int left_out_clear_entry = 0; // CE taken back as a known exception
     int left_out_paste = 0;       // pastes taken back as known exceptions
-    std::string report;     // the stored keys, start and stream as key scripts; the difference
+    std::string report; // the stored keys, start and stream as key scripts; the difference
 };
 
 StreamResult RunStream(Chooser& chooser, int max_steps);
