@@ -93,7 +93,7 @@ void DeleteCommand(ProgramDialog& dialog) {
     // Before a key is chosen there is no key whose name the field holds.
     if (!dialog.no_key_chosen) {
         working.name[0] = '\0';
-        char label[kNameLimit + 1];
+        char label[kNameBytes + 1];
         KeyLabel(working, recorder.state.key + 1, label);
         ReplaceListEntry(dialog, recorder.state.key, label);
     }

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "programs/code_points.h"
+
 namespace programs {
 
 int Recorder::RecordingOn() {
@@ -20,12 +22,23 @@ std::size_t Recorder::KeyTokenEnd() {
     return state.key_token_end;
 }
 
+namespace {
+
+// Whether text written at byte at keeps the program within 128 characters (and its buffer).
+bool Fits(const Recorder& recorder, std::size_t at, std::string_view text) {
+    const char* program = RecordedProgram(recorder);
+    return at + text.size() <= kProgramBytes &&
+           CodePoints({program, at}) + CodePoints(text) <= kProgramLimit;
+}
+
+} // namespace
+
 int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
     if (!recorder.state.recording) {
         return 0;
     }
     std::size_t at = recorder.state.committed_length;
-    if (text.size() > kProgramLimit - at) {
+    if (!Fits(recorder, at, text)) {
         return 0;
     }
     char* program = recorder.working.keys[recorder.state.key].program;
@@ -47,10 +60,11 @@ void CommitProgram(Recorder& recorder) {
 }
 
 int AppendKeyToken(Recorder& recorder, std::string_view token) {
-    CommitProgram(recorder);
-    if (!AppendToProgram(recorder, token, 1)) {
-        return 0;
+    if (!recorder.state.recording || !Fits(recorder, RecordedLength(recorder), token)) {
+        return 0; // nothing changes, the text being typed stays provisional
     }
+    CommitProgram(recorder);
+    AppendToProgram(recorder, token, 1);
     recorder.state.key_token_end = recorder.state.committed_length;
     return 1;
 }
