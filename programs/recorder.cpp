@@ -1,5 +1,6 @@
 #include "programs/recorder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "programs/code_points.h"
@@ -43,7 +44,7 @@ int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
     }
     char* program = recorder.working.keys[recorder.state.key].program;
     recorder.state.key_token_end = core::Recorder::kNoKeyToken;
-    std::memcpy(program + at, text.data(), text.size());
+    std::copy(text.begin(), text.end(), program + at); // an empty text only ends the program
     program[at + text.size()] = '\0';
     if (commits) {
         recorder.state.committed_length = at + text.size();

@@ -143,7 +143,9 @@ Saved Save(const tools::KeysSession& session) {
 void Restore(tools::KeysSession& session, const Saved& saved) {
     session.calc = saved.calc;
     core::EvalStack& stack = *session.calc.stack;
-    std::memcpy(stack.block, saved.stack.data(), saved.stack.size()); // blocks only grow
+    if (!saved.stack.empty()) {
+        std::memcpy(stack.block, saved.stack.data(), saved.stack.size()); // blocks only grow
+    }
     stack.Top = static_cast<std::uint16_t>(saved.stack.size());
     stack.ExpectsValue = saved.expects_value;
     session.host = saved.host;
