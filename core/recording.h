@@ -48,7 +48,8 @@ void RecordCommand(Calculator& calc, std::string_view text, WhenFull when_full, 
 void RecordCommit(Calculator& calc);
 // Clear entry, and a paste, discard the number being typed: its provisional keys go.
 void RecordDiscardedEntry(Calculator& calc);
-// A pasted value the stack took, written as the keys that type it (Left to the paste).
+// A pasted value the stack took, as the keys that type it: then "<+/->" when negative,
+// else the two exchanges that push it at once as the paste did.
 void RecordPastedNumber(Calculator& calc, std::string_view keys, int negative);
 
 } // namespace core
