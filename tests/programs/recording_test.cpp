@@ -28,7 +28,7 @@ TEST_F(RecordingTest, KeySequencesRecordTheirProgramTexts) {
         {"2-3<x-y>=", "2 - 3<x-y> = "},
         {"<x-y>", ""}, // no exchange made
         {"5<+/->", "5<+/->"},
-        {"<+/->", ""},               // no sign changed on an empty stack
+        {"<+/->", ""}, // no sign changed on an empty stack
         {"1+2<CLR>3", "1 + 2<CLR>3"},
         {"2+<M1R>=", "2 + <M1R> = "},
         {"<M1C><M2R><M2+><M2C>", "<M1C><M2R><M2+><M2C>"},
@@ -136,11 +136,11 @@ TEST_F(RecordingTest, RecordingIsGivenBackItsValueAfterARun) {
 }
 
 // A pasted value records the digits and point of its caption text without trailing zeros,
-// then "<+/->" when it is negative, or else the two exchanges that push it as the paste did. A value below 1 that uses every figure of the caption
-// cannot be typed whole (the leading "0" takes one of the keypad's digits), so it records
-// the nearest value the keypad takes. Playing the text back enters the recorded value
-// without a refused digit; where nothing was rounded away the display is the same as after
-// the paste itself.
+// then "<+/->" when it is negative, or else the two exchanges that push it as the paste did. A
+// value below 1 that uses every figure of the caption cannot be typed whole (the leading "0" takes
+// one of the keypad's digits), so it records the nearest value the keypad takes. Playing the text
+// back enters the recorded value without a refused digit; where nothing was rounded away the
+// display is the same as after the paste itself.
 struct PasteCase {
     const char* clipboard;
     const char* program;
