@@ -19,7 +19,7 @@ void OperatorCommand(Calculator& calc, char op) {
         ShowCurrent(calc);
         k.OperandAfterOperator = 0;
     }
-    RecordOperator(calc, op, 0);
+    RecordOperatorKey(calc, op);
 }
 
 // A parenthesis pushes the operator before it at once, so the first operator key after it
@@ -30,13 +30,14 @@ void OpenParenthesisCommand(Calculator& calc) {
     if (k.EntryActive) {
         FinishEntry(calc);
     }
+    // Recorded as the key itself, refused or not: playing it from the same state pushes
+    // the same operator (or refuses the same way).
+    RecordOpenParenthesis(calc);
     if (k.PendingOperator != 0) {
         if (!PushOperator(*calc.stack, k.PendingOperator)) {
             calc.host->Beep();
             return;
         }
-        const char text[] = {' ', k.PendingOperator, ' ', '(', ' '};
-        RecordCommitting(calc, std::string_view(text, sizeof text), WhenFull::Silent);
         k.PendingOperator = 0;
         return;
     }
@@ -44,7 +45,6 @@ void OpenParenthesisCommand(Calculator& calc) {
     if (!PushOperator(*calc.stack, '*')) {
         calc.host->Beep();
     }
-    RecordCommitting(calc, " * ( ", WhenFull::Silent);
 }
 
 void CloseOrEqualsCommand(Calculator& calc, char key) {
@@ -63,7 +63,8 @@ void CloseOrEqualsCommand(Calculator& calc, char key) {
         ReduceOnce(*calc.stack);
     }
     ShowResult(calc);
-    RecordOperator(calc, key, 1);
+    const char text[] = {' ', key, ' '};
+    RecordCommand(calc, std::string_view(text, 3), WhenFull::Beep, Finishes::Yes);
 }
 
 void PercentCommand(Calculator& calc) {
@@ -74,14 +75,14 @@ void PercentCommand(Calculator& calc) {
     }
     if (k.OperandAfterOperator == 0) {
         calc.host->Beep();
-        return;
+    } else {
+        ApplyPercent(*calc.stack);
+        ShowResult(calc);
+        k.OperandAfterOperator = 0;
     }
-    int applied = ApplyPercent(*calc.stack);
-    ShowResult(calc);
-    k.OperandAfterOperator = 0;
-    if (applied) {
-        RecordOperator(calc, '%', 1);
-    }
+    // Recorded also when refused: the key has made "%" the pending operator and finished
+    // the number being typed, which the program must do too.
+    RecordCommand(calc, " % ", WhenFull::Beep, Finishes::Yes);
 }
 
 } // namespace core

@@ -16,12 +16,10 @@ namespace {
 constexpr std::size_t kMaxPastedText = 100;
 constexpr std::size_t kMaxProgram = 128;
 
-// The program text of a pasted value: the digits and point of its caption text without
-// trailing zeros (and without a bare trailing point), then "<+/->" when it is negative,
-// so that playing it back enters the same value.
-std::string PastedValueProgramText(std::string_view caption) {
-    bool negative = !caption.empty() && caption.front() == '-';
-    if (negative) {
+// The keys that type a pasted value: the digits and point of its caption text without
+// trailing zeros (and without a bare trailing point); its sign is the recorder's.
+std::string PastedValueKeys(std::string_view caption) {
+    if (!caption.empty() && caption.front() == '-') {
         caption.remove_prefix(1);
     }
     std::string text(caption);
@@ -36,18 +34,22 @@ std::string PastedValueProgramText(std::string_view caption) {
     if (text.empty()) {
         text.push_back('0');
     }
-    if (negative) {
-        text += "<+/->";
-    }
     return text;
 }
 
-void RecordPastedValue(Calculator& calc, double value) {
-    if (!IsRecording(calc) || !std::isfinite(value)) {
-        return; // a value that is not finite has no text that plays back
+void RecordPastedValue(Calculator& calc, double value, int taken) {
+    if (!IsRecording(calc)) {
+        return;
+    }
+    // A value the stack did not take changed only the display, which no key can show;
+    // a value that is not finite has no keys.
+    if (!taken || !std::isfinite(value)) {
+        RecordDiscardedEntry(calc);
+        return;
     }
     std::string caption = FormatWithCaption(calc.caption_format, value);
     if (caption.find('e') != std::string::npos) {
+        RecordDiscardedEntry(calc);
         MessageBoxRequest request;
         request.text = "Number too large or small for use in program string, ignoring";
         request.icon = MessageIcon::Stop;
@@ -57,6 +59,7 @@ void RecordPastedValue(Calculator& calc, double value) {
     }
     std::size_t shown = FormatValue(calc.format, *calc.stack, value).length;
     if (shown + calc.recorder->CommittedLength() > kMaxProgram) {
+        RecordDiscardedEntry(calc);
         return;
     }
     if (std::fabs(value) < 1.0) {
@@ -66,7 +69,7 @@ void RecordPastedValue(Calculator& calc, double value) {
         std::snprintf(fixed_format, sizeof fixed_format, "%%.%df", calc.keypad.DigitLimit - 1);
         caption = FormatDoubleText(fixed_format, value);
     }
-    calc.recorder->Append(PastedValueProgramText(caption), 1);
+    RecordPastedNumber(calc, PastedValueKeys(caption), std::signbit(value) ? 1 : 0);
 }
 
 } // namespace
@@ -85,10 +88,10 @@ void PasteCommand(Calculator& calc) {
     }
     PushPendingOperator(calc);
     double value = ParseDouble(text);
-    PushValue(*calc.stack, value);
+    int taken = PushValue(*calc.stack, value);
     ShowText(calc, FormatValue(calc.format, *calc.stack, value));
     ResetEntry(calc);
-    RecordPastedValue(calc, value);
+    RecordPastedValue(calc, value, taken);
     LockPrecisionMenu(calc);
 }
 

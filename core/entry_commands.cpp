@@ -9,6 +9,7 @@ namespace core {
 
 void DigitCommand(Calculator& calc, char digit) {
     KeypadState& k = calc.keypad;
+    SyncRecording(calc);
     if (k.EntryLength < k.DigitLimit) {
         if (!PushPendingOperator(calc)) {
             calc.host->Beep(); // the digit is still taken
@@ -25,7 +26,7 @@ void DigitCommand(Calculator& calc, char digit) {
         k.EntryActive = 1;
         k.EntryBuffer[k.EntryLength] = '\0';
         ShowEntry(calc);
-        RecordProvisional(calc, std::string_view(k.EntryBuffer, k.EntryLength), WhenFull::Beep);
+        RecordEntry(calc);
     } else {
         calc.host->Beep();
     }
@@ -34,6 +35,7 @@ void DigitCommand(Calculator& calc, char digit) {
 
 void PointCommand(Calculator& calc) {
     KeypadState& k = calc.keypad;
+    SyncRecording(calc);
     if (k.PointTyped == 1) {
         calc.host->Beep();
     } else {
@@ -41,6 +43,7 @@ void PointCommand(Calculator& calc) {
             k.EntryActive = 1;
             k.EntryBuffer[0] = '0';
             k.EntryLength = 1;
+            calc.recorded.entry_start = 1; // the "0" is the keypad's, not a key's
             if (k.PendingOperator != 0) {
                 if (!PushPendingOperator(calc)) {
                     calc.host->Beep();
@@ -56,7 +59,7 @@ void PointCommand(Calculator& calc) {
         ++k.DigitLimit;
         // The display keeps what it shows: the typed number, or the previous value until the
         // first digit of a number begun with the point.
-        RecordProvisional(calc, std::string_view(k.EntryBuffer, k.EntryLength), WhenFull::Beep);
+        RecordEntry(calc);
     }
     LockPrecisionMenu(calc);
 }

@@ -71,6 +71,10 @@ class Recorder {
     // Moves the committed length to the program's present end, writing nothing.
     virtual void Commit() = 0;
     virtual std::size_t CommittedLength() = 0;
+    // Where the token of the function key pressed last ends in the program, when nothing
+    // has been written after it; kNoKeyToken otherwise.
+    virtual std::size_t KeyTokenEnd() = 0;
+    static constexpr std::size_t kNoKeyToken = static_cast<std::size_t>(-1);
 };
 
 } // namespace core

@@ -6,6 +6,7 @@
 
 #include "core/commands.h"
 #include "core/display_format.h"
+#include "core/recording.h"
 #include "core/value_caption.h"
 
 namespace core {
@@ -40,6 +41,7 @@ struct Calculator {
     EvalStack* stack = nullptr;
     Host* host = nullptr;
     Recorder* recorder = nullptr; // none: never recording
+    RecordedTail recorded;        // what the program being recorded holds provisionally
 };
 
 // The state as the keypad window's creation leaves it, for the precision setting (the

@@ -18,6 +18,7 @@ void ResetEntry(Calculator& calc) {
     k.PointTyped = 0;
     k.LoneZero = 0;
     k.DigitLimit = calc.format.PrecisionMode == kCurrencyPrecision ? 8 : calc.format.PrecisionMode;
+    calc.recorded.entry_start = 0;
 }
 
 void FinishEntry(Calculator& calc) {
@@ -79,15 +80,6 @@ void SetPrecisionItems(Calculator& calc, int enabled) {
     calc.keypad.PrecisionMenuEnabled = static_cast<std::uint16_t>(enabled);
 }
 
-void RecordAppend(Calculator& calc, std::string_view text, int commits, WhenFull when_full) {
-    if (!IsRecording(calc)) {
-        return;
-    }
-    if (!calc.recorder->Append(text, commits) && when_full == WhenFull::Beep) {
-        calc.host->Beep();
-    }
-}
-
 } // namespace
 
 void LockPrecisionMenu(Calculator& calc) {
@@ -100,29 +92,6 @@ void UnlockPrecisionMenu(Calculator& calc) {
     if (calc.keypad.PrecisionMenuEnabled == 0) {
         SetPrecisionItems(calc, 1);
     }
-}
-
-int IsRecording(Calculator& calc) {
-    return calc.recorder != nullptr && calc.recorder->RecordingOn() ? 1 : 0;
-}
-
-void RecordProvisional(Calculator& calc, std::string_view text, WhenFull when_full) {
-    RecordAppend(calc, text, 0, when_full);
-}
-
-void RecordCommitting(Calculator& calc, std::string_view text, WhenFull when_full) {
-    RecordAppend(calc, text, 1, when_full);
-}
-
-void RecordCommit(Calculator& calc) {
-    if (IsRecording(calc)) {
-        calc.recorder->Commit();
-    }
-}
-
-void RecordOperator(Calculator& calc, char op, int commits) {
-    const char text[] = {' ', op, ' '};
-    RecordAppend(calc, std::string_view(text, 3), commits, WhenFull::Beep);
 }
 
 } // namespace core

@@ -1,9 +1,8 @@
-// The procedures that all keypad commands share, and the two kinds of recording append.
+// The procedures that all keypad commands share.
 #pragma once
 
-#include <string_view>
-
 #include "core/display_format.h"
+#include "core/recording.h"
 
 namespace core {
 
@@ -20,14 +19,5 @@ void ShowEntry(Calculator& calc);
 void ShowText(Calculator& calc, const DisplayText& text); // replaces item 0 and selects it
 void LockPrecisionMenu(Calculator& calc);
 void UnlockPrecisionMenu(Calculator& calc);
-
-// Recording: nothing happens unless a key is being programmed.
-int IsRecording(Calculator& calc);
-enum class WhenFull { Silent, Beep };
-void RecordProvisional(Calculator& calc, std::string_view text, WhenFull when_full);
-void RecordCommitting(Calculator& calc, std::string_view text, WhenFull when_full);
-void RecordCommit(Calculator& calc);
-// " %c " for an operator-like key.
-void RecordOperator(Calculator& calc, char op, int commits);
 
 } // namespace core

@@ -38,7 +38,7 @@ void CaptionMemoryButton(Calculator& calc, int memory) {
 void MemoryClearCommand(Calculator& calc, int memory) {
     MemoryValue(calc, memory) = 0.0;
     CaptionMemoryButton(calc, memory);
-    RecordCommitting(calc, Token(memory, 'C'), WhenFull::Silent);
+    RecordCommand(calc, Token(memory, 'C'), WhenFull::Silent, Finishes::No);
 }
 
 void MemoryAddCommand(Calculator& calc, int memory) {
@@ -47,7 +47,7 @@ void MemoryAddCommand(Calculator& calc, int memory) {
     }
     MemoryValue(calc, memory) += CurrentValue(*calc.stack);
     CaptionMemoryButton(calc, memory);
-    RecordCommitting(calc, Token(memory, '+'), WhenFull::Silent);
+    RecordCommand(calc, Token(memory, '+'), WhenFull::Silent, Finishes::Yes);
 }
 
 void MemoryRecallCommand(Calculator& calc, int memory) {
@@ -56,7 +56,7 @@ void MemoryRecallCommand(Calculator& calc, int memory) {
     PushValue(*calc.stack, MemoryValue(calc, memory));
     ShowCurrent(calc);
     LockPrecisionMenu(calc);
-    RecordCommitting(calc, Token(memory, 'R'), WhenFull::Silent);
+    RecordCommand(calc, Token(memory, 'R'), WhenFull::Silent, Finishes::No);
 }
 
 } // namespace core

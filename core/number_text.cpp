@@ -169,20 +169,72 @@ std::string FormatDoubleText(const char* format, double value) {
     return std::string(buffer, length);
 }
 
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool IsBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+// The leading decimal number of text after its blanks: a sign, digits with at most one
+// point, and an exponent when digits follow its "e"; reading stops at the first character
+// that cannot continue it. Words and hexadecimal forms ("inf", "nan", "0x1A") are no part
+// of it, though the C library's conversion would take them.
+std::string_view LeadingDecimalNumber(std::string_view text) {
+    std::size_t at = 0;
+    while (at < text.size() && IsBlank(text[at])) {
+        ++at;
+    }
+    std::size_t start = at;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        ++at;
+    }
+    std::size_t digits = 0;
+    for (; at < text.size() && IsDigit(text[at]); ++at) {
+        ++digits;
+    }
+    if (at < text.size() && text[at] == '.') {
+        for (++at; at < text.size() && IsDigit(text[at]); ++at) {
+            ++digits;
+        }
+    }
+    if (digits == 0) {
+        return {};
+    }
+    std::size_t end = at;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            ++at;
+        }
+        for (; at < text.size() && IsDigit(text[at]); ++at) {
+            end = at + 1;
+        }
+    }
+    return text.substr(start, end - start);
+}
+
+} // namespace
+
 double ParseDouble(std::string_view text) {
+    std::string_view number = LeadingDecimalNumber(text);
+    if (number.empty()) {
+        return 0.0;
+    }
     char small[128];
     std::string large;
     const char* terminated = small;
-    if (text.empty()) {
-        return 0.0;
-    }
-    if (text.size() < sizeof small) {
-        std::memcpy(small, text.data(), text.size());
-        small[text.size()] = '\0';
+    if (number.size() < sizeof small) {
+        std::memcpy(small, number.data(), number.size());
+        small[number.size()] = '\0';
     } else {
-        large.assign(text);
+        large.assign(number);
         terminated = large.c_str();
     }
+    // The text is a plain decimal number now: the conversion rounds it as atof would.
     return strtod_l(terminated, nullptr, CLocale());
 }
 

@@ -18,8 +18,10 @@ inline constexpr std::size_t kMaxNumberText = 320;
 std::size_t FormatDouble(char* out, const char* format, double value);
 std::string FormatDoubleText(const char* format, double value);
 
-// atof's rules in the "C" locale: leading white space skipped, the longest prefix that
-// reads as a number, 0 when there is none.
+// The number reader of the display, the clipboard and the settings file: leading white
+// space skipped, then an optional sign, digits, a point, an exponent and nothing else
+// ("inf", "nan" and "0x1A" are no numbers); reading stops at the first character that
+// cannot continue the number, 0 when there is none. Independent of the process locale.
 double ParseDouble(std::string_view text);
 
 } // namespace core

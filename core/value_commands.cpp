@@ -14,18 +14,23 @@ void ReciprocalCommand(Calculator& calc) {
     }
     Reciprocal(*calc.stack);
     ShowCurrent(calc);
-    RecordCommitting(calc, "<1/x>", WhenFull::Silent);
+    RecordCommand(calc, "<1/x>", WhenFull::Silent, Finishes::Yes);
 }
 
 void ExchangeCommand(Calculator& calc) {
     KeypadState& k = calc.keypad;
+    int typing = k.EntryActive;
     if (k.EntryActive) {
         FinishEntry(calc);
     }
-    if (k.PendingOperator == 0 && k.OperandAfterOperator == 1) {
+    int exchanged = k.PendingOperator == 0 && k.OperandAfterOperator == 1;
+    if (exchanged) {
         SwapOperands(*calc.stack);
         ShowCurrent(calc);
-        RecordCommitting(calc, "<x-y>", WhenFull::Silent);
+    }
+    // A number finished without an exchange is recorded too: the token finishes it again.
+    if (exchanged || typing) {
+        RecordCommand(calc, "<x-y>", WhenFull::Silent, Finishes::Yes);
     }
 }
 
@@ -44,7 +49,7 @@ void ChangeSignCommand(Calculator& calc) {
     }
     ReduceOnce(*calc.stack);
     ShowResult(calc);
-    RecordCommitting(calc, "<+/->", WhenFull::Beep);
+    RecordCommand(calc, "<+/->", WhenFull::Beep, Finishes::Yes);
 }
 
 void ClearCommand(Calculator& calc) {
@@ -54,11 +59,12 @@ void ClearCommand(Calculator& calc) {
     k.PendingOperator = 0;
     Clear(*calc.stack);
     ShowCurrent(calc);
-    RecordCommitting(calc, "<CLR>", WhenFull::Silent);
+    RecordCommand(calc, "<CLR>", WhenFull::Silent, Finishes::Yes);
     UnlockPrecisionMenu(calc);
 }
 
 void ClearEntryCommand(Calculator& calc) {
+    RecordDiscardedEntry(calc); // clear entry has no text: the number's keys are taken back
     ResetEntry(calc);
     ShowCurrent(calc);
 }

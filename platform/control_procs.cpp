@@ -7,6 +7,7 @@
 #include "platform/control_widgets.h"
 #include "platform/key_input.h"
 #include "platform/messages.h"
+#include "platform/text_limit.h"
 #include "platform/text_transfer.h"
 #include "platform/window_record.h"
 
@@ -190,7 +191,7 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
     case CB_LIMITTEXT:
         if (!combo->lineEdit())
             return CB_ERR;
-        combo->lineEdit()->setMaxLength(wparam ? static_cast<int>(wparam) : 32767);
+        LimitTextCharacters(combo->lineEdit(), static_cast<int>(wparam));
         return 1;
     case CB_GETEDITSEL:
         return combo->lineEdit() ? SelectionOf(combo->lineEdit()) : CB_ERR;
@@ -252,7 +253,7 @@ LResult EditProc(WindowHandle window, unsigned message, WParam wparam, LParam lp
                      static_cast<long>(lparam));
         return 1;
     case EM_LIMITTEXT:
-        edit->setMaxLength(wparam ? static_cast<int>(wparam) : 32767);
+        LimitTextCharacters(edit, static_cast<int>(wparam));
         return 1;
     case EM_SETREADONLY:
         edit->setReadOnly(wparam != 0);

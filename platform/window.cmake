@@ -24,6 +24,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/placement_apply.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/text_limit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_transfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_lifecycle.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_make.cpp

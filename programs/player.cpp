@@ -76,7 +76,7 @@ void RunKeyProgram(Player& player, int index) {
     int recording = player.recorder->state.recording;
     player.recorder->state.recording = 0;
     // The program as stored when the run starts, whatever its commands do meanwhile.
-    char program[kProgramLimit + 1];
+    char program[kProgramBytes + 1];
     std::size_t length = std::strlen(player.stored->keys[index].program);
     std::memcpy(program, player.stored->keys[index].program, length + 1);
     PlayProgram(player, program, length);
@@ -88,11 +88,7 @@ void RecordKeyToken(Recorder& recorder, int index) {
         return;
     }
     const TokenEntry* token = TokenOfCommand(static_cast<CalcCommand>(kFirstKeyCommand + index));
-    if (RecordedLength(recorder) + token->length > kProgramLimit) {
-        return;
-    }
-    CommitProgram(recorder);
-    AppendToProgram(recorder, {token->text, token->length}, 1);
+    AppendKeyToken(recorder, {token->text, token->length});
 }
 
 } // namespace

@@ -87,13 +87,13 @@ void DeleteCommand(ProgramDialog& dialog) {
     if (field == Field::Program) {
         SetDlgItemText(dialog.window, resources::kProgramField, "");
         working.program[0] = '\0';
-        recorder.state.committed_length = 0; // the next keypad command starts afresh
+        CommitProgram(recorder); // the next keypad command starts afresh
         return;
     }
     // Before a key is chosen there is no key whose name the field holds.
     if (!dialog.no_key_chosen) {
         working.name[0] = '\0';
-        char label[kNameLimit + 1];
+        char label[kNameBytes + 1];
         KeyLabel(working, recorder.state.key + 1, label);
         ReplaceListEntry(dialog, recorder.state.key, label);
     }

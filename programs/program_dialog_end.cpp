@@ -17,7 +17,7 @@ void EndProgramming(ProgramDialog& dialog) {
     }
     EndRecording(*dialog.recorder, *dialog.stored, dialog.listed_count);
     for (int i = 0; i < dialog.listed_count; ++i) {
-        char label[kNameLimit + 1];
+        char label[kNameBytes + 1];
         KeyLabel(dialog.stored->keys[i], i + 1, label);
         SetDlgItemText(dialog.keypad, resources::kFunctionKey1 + i, label);
     }

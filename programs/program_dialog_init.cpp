@@ -25,7 +25,7 @@ void InitProgramDialog(ProgramDialog& dialog, WindowHandle window) {
     Recorder& recorder = *dialog.recorder;
     OpenWorkingKeys(recorder, *dialog.stored, dialog.listed_count);
     for (int i = 0; i < dialog.listed_count; ++i) {
-        char label[kNameLimit + 1];
+        char label[kNameBytes + 1];
         KeyLabel(recorder.working.keys[i], i + 1, label);
         SendDlgItemMessage(window, resources::kKeyList, CB_ADDSTRING, 0,
                            reinterpret_cast<LParam>(label));

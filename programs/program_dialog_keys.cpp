@@ -21,12 +21,12 @@ LResult ToList(ProgramDialog& dialog, unsigned message, WParam wparam, LParam lp
 // The name field's present text, up to the name limit.
 void PresentName(ProgramDialog& dialog, char* name) {
     name[0] = '\0';
-    ToList(dialog, WM_GETTEXT, kNameLimit + 1, reinterpret_cast<LParam>(name));
+    ToList(dialog, WM_GETTEXT, kNameBytes + 1, reinterpret_cast<LParam>(name));
 }
 
 void ListEntryText(ProgramDialog& dialog, int index, char* text) {
     text[0] = '\0';
-    TextBuffer buffer{text, kNameLimit + 1};
+    TextBuffer buffer{text, kNameBytes + 1};
     ToList(dialog, CB_GETLBTEXT, static_cast<WParam>(index), reinterpret_cast<LParam>(&buffer));
 }
 
@@ -50,20 +50,20 @@ void ReplaceListEntry(ProgramDialog& dialog, int index, const char* text) {
 
 void TakeOverTypedName(ProgramDialog& dialog, const char* typed) {
     int key = dialog.recorder->state.key;
-    char entry[kNameLimit + 1];
+    char entry[kNameBytes + 1];
     ListEntryText(dialog, key, entry);
     if (std::strcmp(typed, entry) == 0) {
         return;
     }
     ProgramKey& working = KeyBeingProgrammed(dialog);
     SetKeyName(working, typed);
-    char label[kNameLimit + 1];
+    char label[kNameBytes + 1];
     KeyLabel(working, key + 1, label);
     ReplaceListEntry(dialog, key, label);
 }
 
 void TakeOverPresentName(ProgramDialog& dialog) {
-    char typed[kNameLimit + 1];
+    char typed[kNameBytes + 1];
     PresentName(dialog, typed);
     TakeOverTypedName(dialog, typed);
 }
@@ -77,14 +77,14 @@ void ChooseKey(ProgramDialog& dialog) {
     } else {
         // The field already shows the chosen entry: the previous key's name is the one
         // typed before the choice.
-        char typed[kNameLimit + 1];
+        char typed[kNameBytes + 1];
         std::memcpy(typed, dialog.typed_name, sizeof typed);
         TakeOverTypedName(dialog, typed);
     }
     LResult selected = ToList(dialog, CB_GETCURSEL, 0, 0);
     if (selected != CB_ERR && selected < dialog.listed_count) {
         ChooseRecordingKey(*dialog.recorder, static_cast<int>(selected));
-        char entry[kNameLimit + 1];
+        char entry[kNameBytes + 1];
         ListEntryText(dialog, static_cast<int>(selected), entry);
         ToList(dialog, WM_SETTEXT, 0, reinterpret_cast<LParam>(entry));
         SetDlgItemText(dialog.window, resources::kProgramField, KeyBeingProgrammed(dialog).program);
@@ -109,13 +109,13 @@ void ProgramFieldLostFocus(ProgramDialog& dialog) {
     if (dialog.no_key_chosen) {
         return;
     }
-    char text[kProgramLimit + 1] = {};
+    char text[kProgramBytes + 1] = {};
     SendDlgItemMessage(dialog.window, resources::kProgramField, WM_GETTEXT, sizeof text,
                        reinterpret_cast<LParam>(text));
     ProgramKey& working = KeyBeingProgrammed(dialog);
     SetKeyProgram(working, text);
     // Recording goes on at the end of the text as edited by hand.
-    dialog.recorder->state.committed_length = std::strlen(working.program);
+    CommitProgram(*dialog.recorder);
 }
 
 } // namespace programs

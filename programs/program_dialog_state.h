@@ -19,7 +19,7 @@ struct ProgramDialog {
     // The name field's text as the user or the dialog last left it. The list writes the
     // chosen entry's text into the field before it reports the change of selection, so
     // the name typed for the previous key is read from here then.
-    char typed_name[kNameLimit + 1] = {};
+    char typed_name[kNameBytes + 1] = {};
 };
 
 ProgramDialog& TheProgramDialog();

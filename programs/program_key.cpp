@@ -1,5 +1,7 @@
 #include "programs/program_key.h"
 
+#include "programs/code_points.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -7,8 +9,9 @@ namespace programs {
 
 namespace {
 
-std::size_t CopyLimited(char* buffer, std::size_t limit, const char* text) {
-    std::size_t length = strnlen(text, limit);
+std::size_t CopyLimited(char* buffer, std::size_t max_chars, std::size_t max_bytes,
+                        const char* text) {
+    std::size_t length = CutAtCodePoints({text, strnlen(text, max_bytes)}, max_chars, max_bytes);
     std::memcpy(buffer, text, length);
     buffer[length] = '\0';
     return length;
@@ -17,11 +20,11 @@ std::size_t CopyLimited(char* buffer, std::size_t limit, const char* text) {
 } // namespace
 
 std::size_t SetKeyName(ProgramKey& key, const char* text) {
-    return CopyLimited(key.name, kNameLimit, text);
+    return CopyLimited(key.name, kNameLimit, kNameBytes, text);
 }
 
 std::size_t SetKeyProgram(ProgramKey& key, const char* text) {
-    return CopyLimited(key.program, kProgramLimit, text);
+    return CopyLimited(key.program, kProgramLimit, kProgramBytes, text);
 }
 
 int KeyIndexOfCommand(unsigned command) {
@@ -33,9 +36,9 @@ int KeyIndexOfCommand(unsigned command) {
 
 void KeyLabel(const ProgramKey& key, int number, char* label) {
     if (key.name[0] != '\0') {
-        CopyLimited(label, kNameLimit, key.name);
+        CopyLimited(label, kNameLimit, kNameBytes, key.name);
     } else {
-        std::snprintf(label, kNameLimit + 1, "Fn%d", number);
+        std::snprintf(label, kNameBytes + 1, "Fn%d", number);
     }
 }
 

@@ -7,14 +7,17 @@
 namespace programs {
 
 inline constexpr int kKeyCount = 11;
+// The limits count characters; the buffers hold that many of the longest UTF-8 ones.
 inline constexpr std::size_t kProgramLimit = 128;
 inline constexpr std::size_t kNameLimit = 15;
+inline constexpr std::size_t kProgramBytes = 4 * kProgramLimit;
+inline constexpr std::size_t kNameBytes = 4 * kNameLimit;
 inline constexpr unsigned kFirstKeyCommand = 5027;
 inline constexpr unsigned kLastKeyCommand = 5037;
 
 struct ProgramKey {
-    char name[kNameLimit + 1] = {};
-    char program[kProgramLimit + 1] = {};
+    char name[kNameBytes + 1] = {};
+    char program[kProgramBytes + 1] = {};
 };
 
 // The keys the calculator runs, labels and saves.
@@ -27,8 +30,8 @@ struct WorkingKeys {
     ProgramKey keys[kKeyCount];
 };
 
-// Replace a key's name or program; text past the limit is cut off, as a buffer of the
-// limit's size would cut it. Returns the number of characters kept.
+// Replace a key's name or program; text past the limit of characters is cut off, never
+// inside a character. Returns the number of bytes kept.
 std::size_t SetKeyName(ProgramKey& key, const char* text);
 std::size_t SetKeyProgram(ProgramKey& key, const char* text);
 
@@ -36,7 +39,7 @@ std::size_t SetKeyProgram(ProgramKey& key, const char* text);
 int KeyIndexOfCommand(unsigned command);
 
 // What a key's button and the dialog's list show: the name, or "Fn%d" when it is empty.
-// label must hold kNameLimit + 1 characters.
+// label must hold kNameBytes + 1 bytes.
 void KeyLabel(const ProgramKey& key, int number, char* label);
 
 } // namespace programs

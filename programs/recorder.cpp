@@ -1,6 +1,9 @@
 #include "programs/recorder.h"
 
+#include <algorithm>
 #include <cstring>
+
+#include "programs/code_points.h"
 
 namespace programs {
 
@@ -16,17 +19,32 @@ void Recorder::Commit() {
 std::size_t Recorder::CommittedLength() {
     return state.committed_length;
 }
+std::size_t Recorder::KeyTokenEnd() {
+    return state.key_token_end;
+}
+
+namespace {
+
+// Whether text written at byte at keeps the program within 128 characters (and its buffer).
+bool Fits(const Recorder& recorder, std::size_t at, std::string_view text) {
+    const char* program = RecordedProgram(recorder);
+    return at + text.size() <= kProgramBytes &&
+           CodePoints({program, at}) + CodePoints(text) <= kProgramLimit;
+}
+
+} // namespace
 
 int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
     if (!recorder.state.recording) {
         return 0;
     }
     std::size_t at = recorder.state.committed_length;
-    if (text.size() > kProgramLimit - at) {
+    if (!Fits(recorder, at, text)) {
         return 0;
     }
     char* program = recorder.working.keys[recorder.state.key].program;
-    std::memcpy(program + at, text.data(), text.size());
+    recorder.state.key_token_end = core::Recorder::kNoKeyToken;
+    std::copy(text.begin(), text.end(), program + at); // an empty text only ends the program
     program[at + text.size()] = '\0';
     if (commits) {
         recorder.state.committed_length = at + text.size();
@@ -39,6 +57,17 @@ int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
 
 void CommitProgram(Recorder& recorder) {
     recorder.state.committed_length = RecordedLength(recorder);
+    recorder.state.key_token_end = core::Recorder::kNoKeyToken;
+}
+
+int AppendKeyToken(Recorder& recorder, std::string_view token) {
+    if (!recorder.state.recording || !Fits(recorder, RecordedLength(recorder), token)) {
+        return 0; // nothing changes, the text being typed stays provisional
+    }
+    CommitProgram(recorder);
+    AppendToProgram(recorder, token, 1);
+    recorder.state.key_token_end = recorder.state.committed_length;
+    return 1;
 }
 
 const char* RecordedProgram(const Recorder& recorder) {

@@ -47,13 +47,17 @@ static void ReadSetting(const SettingKey& row, ShellSettings& settings, programs
         settings.memory2 = ReadMemory(profile, section, key);
         break;
     case SettingField::KeyName:
-        platform::ProfileReadString(profile, section, key, "", program_key.name,
-                                    sizeof program_key.name);
+    case SettingField::KeyProgram: {
+        // Cut at 15 or 128 characters, never inside one.
+        char text[programs::kProgramBytes + 1];
+        platform::ProfileReadString(profile, section, key, "", text, sizeof text);
+        if (row.field == SettingField::KeyName) {
+            programs::SetKeyName(program_key, text);
+        } else {
+            programs::SetKeyProgram(program_key, text);
+        }
         break;
-    case SettingField::KeyProgram:
-        platform::ProfileReadString(profile, section, key, "", program_key.program,
-                                    sizeof program_key.program);
-        break;
+    }
     case SettingField::Precision:
         settings.precision = ReadPrecision(profile, section, key);
         break;

@@ -3,7 +3,6 @@
 #include "core/number_text.h"
 
 #include <cstdio>
-#include <string_view>
 
 namespace shell {
 
@@ -57,51 +56,10 @@ std::int16_t ReadFontSize(const platform::Profile& profile, const char* section,
     return static_cast<std::int16_t>(size >= 8 && size <= 24 ? size : 8);
 }
 
-static bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The leading decimal number of text: blanks, a sign, digits with a decimal point, and an
-// exponent. Words and hexadecimal forms ("inf", "nan", "0x1p3") are no part of it.
-static std::string_view LeadingDecimalNumber(std::string_view text) {
-    std::size_t at = 0;
-    while (at < text.size() && (text[at] == ' ' || (text[at] >= '\t' && text[at] <= '\r'))) {
-        ++at;
-    }
-    std::size_t start = at;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        ++at;
-    }
-    std::size_t digits = 0;
-    for (; at < text.size() && IsDigit(text[at]); ++at) {
-        ++digits;
-    }
-    if (at < text.size() && text[at] == '.') {
-        for (++at; at < text.size() && IsDigit(text[at]); ++at) {
-            ++digits;
-        }
-    }
-    if (digits == 0) {
-        return text.substr(start, 0);
-    }
-    std::size_t end = at;
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-            ++at;
-        }
-        if (at < text.size() && IsDigit(text[at])) {
-            for (end = at; end < text.size() && IsDigit(text[end]); ++end) {
-            }
-        }
-    }
-    return text.substr(start, end - start);
-}
-
 double ReadMemory(const platform::Profile& profile, const char* section, const char* key) {
     char value[30];
     platform::ProfileReadString(profile, section, key, "0", value, sizeof value);
-    return core::ParseDouble(LeadingDecimalNumber(value));
+    return core::ParseDouble(value);
 }
 
 std::int16_t ReadPrecision(const platform::Profile& profile, const char* section, const char* key) {

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "programs/code_points.h"
 #include "programs/program_key.h"
 
 namespace tools {
@@ -35,7 +36,7 @@ int ParseKeyProgram(std::string_view text, KeysOptions& options, std::string& er
         return 0;
     }
     std::string_view program = text.substr(equals + 1);
-    if (program.size() > programs::kProgramLimit) {
+    if (programs::CodePoints(program) > programs::kProgramLimit) {
         error = "--key " + std::to_string(number) + ": a program holds at most 128 characters";
         return 0;
     }

@@ -177,6 +177,27 @@ TEST(NumberTextTest, ConversionsIgnoreTheProcessLocale) {
               std::strtod((std::string(200, '1') + ".5").c_str(), nullptr));
 }
 
+struct NumberCase {
+    const char* text;
+    double value;
+};
+
+// An optional sign, digits, a point, an exponent, nothing else; 0 when there is no number.
+TEST(NumberTextTest, ReadsOnlyTheLeadingDecimalNumber) {
+    const NumberCase cases[] = {
+        {"inf", 0},        {"-infinity", 0}, {"nan", 0},         {"nanny", 0},
+        {"Info: 42", 0},   {"0x1A", 0},      {"0x1p3", 0},       {"", 0},
+        {".", 0},          {"-", 0},         {"+-1", 0},         {"e5", 0},
+        {"-.5", -0.5},     {"+7.", 7},       {"1e", 1},          {"1e+", 1},
+        {"2E3", 2000},     {"12.5.3", 12.5}, {"\t\n 42abc", 42}, {"1e999", HUGE_VAL},
+        {"0.5e-1x", 0.05}, {"00012", 12},
+    };
+    for (const NumberCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(core::ParseDouble(c.text), c.value);
+    }
+}
+
 // What the C library's printf writes in the "C" locale, its exponent widened to 3 digits.
 std::string PrintfText(const char* format, double value) {
     locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));

@@ -116,6 +116,14 @@ const PasteCase kPasteCases[] = {
     {"9", "5 1/x", {"9."}, {0.2}}, // shown although the stack refused it
     {"1e999", "", {"ERROR."}, {}}, // not finite: shown as an error, stack emptied
     {"12,5", "", {"12."}, {12}},   // the point is the only decimal sign
+    // Only decimal numbers: no words, no hexadecimal forms, and the calculation stays.
+    {"nano", "2 +", {"0."}, {2, 0}},
+    {"inf", "2 +", {"0."}, {2, 0}},
+    {"nanny", "", {"0."}, {0}},
+    {"Info: 42", "", {"0."}, {0}},
+    {"0x1A", "", {"0."}, {0}},
+    {" -1.5e+2x", "", {"-150."}, {-150}},
+    {"1e+", "", {"1."}, {1}},
 };
 
 void PrintTo(const PasteCase& c, std::ostream* os) {

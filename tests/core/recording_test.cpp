@@ -29,17 +29,22 @@ const RecordingCase kRecordingCases[] = {
     {"1 2 + 3 =", "12 + 3 = "},
     {"1 2 + - 3 =", "12 - 3 = "}, // the second operator key overwrote the first
     {"2 * ( 3 + 4 ) =", "2 * ( 3 + 4 )  = "},
-    {"2 ( 3 )", "2 * ( 3 ) "},
+    {"2 ( 3 )", "2 ( 3 ) "}, // "(" is written as itself
     {"5 M1+", "5<M1+>"},
-    {".5 +", "0.5 + "},
+    {".5 +", ".5 + "}, // the point, not a "0" no key typed
     {"M1C M1R M2C M2+ M2R", "<M1C><M1R><M2C><M2+><M2R>"},
     {"4 1/x +/- C", "4<1/x><+/-><CLR>"},
     {"2 - 3 x-y", "2 - 3<x-y>"},
     {"2 - x-y", "2 - "}, // no exchange made: nothing recorded
+    {"5 x-y", "5<x-y>"}, // no exchange made, but the number was finished
     {"+/-", ""},         // no sign change on an empty stack
     {"50 + 10 %", "50 + 10 % "},
     {"12 CE 3 COPY", "3"}, // clear entry and copy record nothing; the 3 rewrote the 12
-    {"7 + =", "7 = "},
+    {"7 + =", "7 +  = "},  // only an operator key replaces an operator key
+    {"5 + M1C 3", "5 + <M1C>3"},
+    {"12 M1C 3 +", "12<M1C>3 + "},   // the number goes on after the token
+    {"1 + 2 ) ( 5", "1 + 2 )  ( 5"}, // "(" after ")" does not repeat it
+    {"12 CE", ""},                   // the number's keys are taken back
 };
 
 void PrintTo(const RecordingCase& c, std::ostream* os) {
@@ -50,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(Recorder, RecordingTest, ::testing::ValuesIn(kRecording
 
 using RecordingLimitTest = CalculatorFixture;
 
-TEST_F(RecordingLimitTest, PercentWithoutAnOperationBeepsAndRecordsOnlyTheNumber) {
+TEST_F(RecordingLimitTest, PercentWithoutAnOperationBeepsAndIsRecorded) {
     recorder.on = 1;
     Keys("5 %");
-    EXPECT_EQ(recorder.program, "5");
+    EXPECT_EQ(recorder.program, "5 % ");
     EXPECT_EQ(host.beeps, 1);
 }
 
@@ -90,7 +95,6 @@ TEST_P(PasteRecordingTest, RecordsATextThatPlaysBackAsTheValue) {
     host.clipboard = GetParam().clipboard;
     Keys("2 + PASTE");
     EXPECT_EQ(recorder.program, GetParam().program);
-    EXPECT_EQ(recorder.committed, recorder.program.size());
     ASSERT_EQ(static_cast<int>(host.messages.size()), GetParam().messages);
     if (GetParam().messages) {
         const tools::ShownMessage& shown = host.messages[0];
@@ -102,9 +106,15 @@ TEST_P(PasteRecordingTest, RecordsATextThatPlaysBackAsTheValue) {
     }
 }
 
+// A value is written as the keys that type it; the two exchanges push it, as the paste
+// did, and stay only until a command that finishes the number itself.
 const PasteRecordingCase kPasteRecordingCases[] = {
-    {"12.5", "2 + 12.5", 0}, {"42", "2 + 42", 0},       {"-3.25", "2 + 3.25<+/->", 0},
-    {"0", "2 + 0", 0},       {"0.001", "2 + 0.001", 0}, {"1e20", "2 + ", 1},
+    {"12.5", "2 + 12.5<x-y><x-y>", 0},
+    {"42", "2 + 42<x-y><x-y>", 0},
+    {"-3.25", "2 + 3.25<+/->", 0},
+    {"0", "2 + 0<x-y><x-y>", 0},
+    {"0.001", "2 + 0.001<x-y><x-y>", 0},
+    {"1e20", "2 + ", 1},
     {"0.00001", "2 + ", 1},
 };
 
@@ -114,17 +124,32 @@ void PrintTo(const PasteRecordingCase& c, std::ostream* os) {
 
 INSTANTIATE_TEST_SUITE_P(Recorder, PasteRecordingTest, ::testing::ValuesIn(kPasteRecordingCases));
 
-TEST_F(RecordingLimitTest, PastedValueMustFitWithItsDisplayText) {
-    recorder.on = 1;
-    host.clipboard = "12.5"; // shown as 12 characters
-    recorder.program = std::string(116, ' ');
-    recorder.committed = 116;
-    Keys("PASTE");
-    EXPECT_EQ(recorder.program.size(), 120u);
-    recorder.program.resize(117);
-    recorder.committed = 117;
-    Keys("PASTE");
-    EXPECT_EQ(recorder.program.size(), 117u);
+struct PasteFitCase {
+    std::size_t committed;
+    const char* keys;
+    const char* appended;
+};
+
+// "12.5" is shown as 12 characters, which must fit beside the committed text, and its keys
+// are written only with the exchanges that finish them.
+TEST_F(RecordingLimitTest, PastedValueMustFitWithItsDisplayTextAndItsFinish) {
+    const PasteFitCase cases[] = {
+        {114, "PASTE", "12.5<x-y><x-y>"},    {115, "PASTE", ""}, {116, "PASTE", ""},
+        {114, "PASTE +", "12.5 + "}, // the operator key finishes the number: room again
+        {110, "PASTE 3", "12.5<x-y><x-y>3"},
+    };
+    for (const PasteFitCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.committed) + " " + c.keys);
+        TearDown();
+        recorder = TestRecorder();
+        Start(8);
+        recorder.on = 1;
+        host.clipboard = "12.5";
+        recorder.program = std::string(c.committed, ' ');
+        recorder.committed = c.committed;
+        Keys(c.keys);
+        EXPECT_EQ(recorder.program.substr(c.committed), c.appended);
+    }
 }
 
 TEST_F(RecordingLimitTest, NothingIsRecordedWhileRecordingIsOff) {

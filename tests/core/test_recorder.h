@@ -24,6 +24,7 @@ class TestRecorder final : public core::Recorder {
     }
     void Commit() override { committed = program.size(); }
     std::size_t CommittedLength() override { return committed; }
+    std::size_t KeyTokenEnd() override { return kNoKeyToken; }
 
     int on = 0;
     std::string program;

@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "programs/code_points.h"
 #include "programs/command_route.h"
 #include "programs/program_key.h"
 #include "programs/recorder.h"
@@ -50,7 +51,7 @@ void CheckState(const tools::KeysSession& session) {
     Check(session.player.runs_in_progress == 0);
     const programs::Recorder& recorder = session.recorder;
     std::size_t length = programs::RecordedLength(recorder);
-    Check(length <= programs::kProgramLimit);
+    Check(programs::CodePoints(programs::RecordedProgram(recorder)) <= programs::kProgramLimit);
     Check(recorder.state.committed_length <= length);
 }
 

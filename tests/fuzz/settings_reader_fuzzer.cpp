@@ -2,6 +2,8 @@
 // its limits, the save that follows holds all 36 keys as written, and a second round of
 // reading and saving changes nothing more.
 #include "platform/profile.h"
+#include "programs/code_points.h"
+#include "programs/program_key.h"
 #include "shell/settings.h"
 #include "shell/settings_keys.h"
 
@@ -25,8 +27,11 @@ void RequireLimits(const shell::ShellSettings& settings, const programs::StoredK
     std::size_t font_name = strnlen(settings.font_name, sizeof settings.font_name);
     Require(font_name >= 1 && font_name <= 30);
     for (const programs::ProgramKey& key : keys.keys) {
-        Require(strnlen(key.name, sizeof key.name) <= 15);
-        Require(strnlen(key.program, sizeof key.program) <= 128);
+        // Characters (code points), within the buffers.
+        Require(strnlen(key.name, sizeof key.name) < sizeof key.name);
+        Require(strnlen(key.program, sizeof key.program) < sizeof key.program);
+        Require(programs::CodePoints(key.name) <= programs::kNameLimit);
+        Require(programs::CodePoints(key.program) <= programs::kProgramLimit);
     }
 }
 
@@ -55,8 +60,8 @@ std::string SaveRound(std::string_view bytes) {
     platform::LoadProfileText(saved, text);
     const char missing[] = "\x01 missing";
     for (const shell::SettingKey& row : shell::kSettingKeys) {
-        char written[256];
-        char read_back[256];
+        char written[1024];
+        char read_back[1024];
         platform::ProfileReadString(profile, row.section, row.key, missing, written,
                                     sizeof written);
         platform::ProfileReadString(saved, row.section, row.key, missing, read_back,

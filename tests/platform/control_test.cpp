@@ -94,6 +94,52 @@ TEST_F(ControlTest, NameFieldKeepsItsLimitAndSelection) {
     EXPECT_EQ(Notifications(5041).back(), CBN_EDITCHANGE);
 }
 
+// Limits count characters (code points), whatever their script or their UTF-16 length.
+TEST_F(ControlTest, FieldLimitsCountCharactersInAnyScript) {
+    struct Case {
+        WindowHandle field;
+        QString pasted;
+        const char* kept;
+    };
+    WindowHandle name = GetDlgItem(list_, COMBO_EDIT_ID);
+    EnableWindow(field_, 1);
+    SendMessage(list_, CB_LIMITTEXT, 5, 0);
+    SendMessage(field_, EM_LIMITTEXT, 5, 0);
+    const Case cases[] = {
+        {name, QStringLiteral("öäüßéñ"), "öäüßé"},
+        {field_, QStringLiteral("Ωμέγα!"), "Ωμέγα"},
+        {name,
+         QString::fromUtf8("\xF0\x9D\x94\x84\xF0\x9D\x94\x85\xF0\x9D\x94\x86"
+                           "\xF0\x9D\x94\x87\xF0\x9D\x94\x88\xF0\x9D\x94\x89"),
+         "\xF0\x9D\x94\x84\xF0\x9D\x94\x85\xF0\x9D\x94\x86\xF0\x9D\x94\x87\xF0\x9D\x94\x88"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kept);
+        SendMessage(c.field == name ? list_ : field_, WM_SETTEXT, 0, reinterpret_cast<LParam>(""));
+        SetFocus(c.field);
+        RunQueue(dialog_);
+        QApplication::clipboard()->setText(c.pasted);
+        SendMessage(c.field == name ? list_ : field_, WM_PASTE, 0, 0);
+        RunQueue(dialog_);
+        char text[64];
+        SendMessage(c.field == name ? list_ : field_, WM_GETTEXT, sizeof text,
+                    reinterpret_cast<LParam>(text));
+        EXPECT_STREQ(text, c.kept);
+    }
+    // Typed in the middle, only what fits goes in; the end stays.
+    SendMessage(field_, WM_SETTEXT, 0, reinterpret_cast<LParam>("ab"));
+    SetFocus(field_);
+    SendMessage(field_, EM_SETSEL, 1, 1);
+    for (int i = 0; i < 5; ++i) {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_Odiaeresis,
+                            QStringLiteral("ö"), Qt::NoModifier);
+    }
+    RunQueue(dialog_);
+    char text[64];
+    SendMessage(field_, WM_GETTEXT, sizeof text, reinterpret_cast<LParam>(text));
+    EXPECT_STREQ(text, "aöööb");
+}
+
 TEST_F(ControlTest, ProgramFieldEditsThroughTheClipboardAndReportsFocusLoss) {
     EnableWindow(field_, 1);
     SendMessage(field_, EM_LIMITTEXT, 5, 0);

@@ -103,7 +103,7 @@ void KeypadTest::StoreKey(int number, const char* name, const char* program) {
     programs::ProgramKey& key = shell_.stored.keys[number - 1];
     programs::SetKeyName(key, name);
     programs::SetKeyProgram(key, program);
-    char label[programs::kNameLimit + 1];
+    char label[programs::kNameBytes + 1];
     programs::KeyLabel(key, number, label);
     SetDlgItemText(Keypad(), resources::kFunctionKey1 + number - 1, label);
 }

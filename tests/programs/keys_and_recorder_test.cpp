@@ -11,7 +11,7 @@ namespace {
 
 TEST(ProgramKey, LabelIsTheNameOrFnAndItsNumber) {
     ProgramKey key;
-    char label[kNameLimit + 1];
+    char label[kNameBytes + 1];
     KeyLabel(key, 3, label);
     EXPECT_STREQ(label, "Fn3");
     KeyLabel(key, 11, label);
@@ -30,6 +30,28 @@ TEST(ProgramKey, NamesAndProgramsKeepTheirLimits) {
     EXPECT_EQ(key.program, program);
     EXPECT_EQ(SetKeyProgram(key, (program + "+").c_str()), 128u);
     EXPECT_EQ(key.program, program);
+}
+
+std::string Times(int count, const std::string& text) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// Limits count characters (code points) and never cut one in half.
+TEST(ProgramKey, LimitsCountCharactersInAnyScript) {
+    const std::string o = "\xC3\xB6";
+    const std::string gothic = "\xF0\x90\x8C\xB0";
+    ProgramKey key;
+    EXPECT_EQ(SetKeyName(key, Times(15, o).c_str()), 30u);
+    EXPECT_EQ(key.name, Times(15, o));
+    EXPECT_EQ(SetKeyName(key, Times(16, gothic).c_str()), 60u);
+    EXPECT_EQ(key.name, Times(15, gothic));
+    EXPECT_EQ(SetKeyName(key, ("A" + Times(20, o)).c_str()), 29u);
+    EXPECT_EQ(SetKeyProgram(key, ("1+" + Times(200, gothic)).c_str()), 2u + 4 * 126);
+    EXPECT_EQ(key.program, "1+" + Times(126, gothic));
 }
 
 TEST(ProgramKey, OnlyTheElevenFunctionKeyCommandsHaveAKey) {
@@ -158,6 +180,23 @@ TEST_F(RecorderFixture, ChoosingAKeyGoesOnAtTheEndOfItsProgram) {
     EXPECT_STREQ(stored.keys[0].program, "1");
     EXPECT_STREQ(stored.keys[2].program, "4 * 5 = ");
     EXPECT_STREQ(stored.keys[6].program, "beyond the listed four"); // not listed: untouched
+}
+
+} // namespace
+} // namespace programs
+
+namespace programs {
+namespace {
+
+// A program edited by hand in another script still takes 128 characters, not bytes.
+TEST_F(RecorderFixture, TheLimitOf128CountsCharacters) {
+    std::string hand_made = Times(120, "\xC3\xB6");
+    SetKeyProgram(recorder.working.keys[1], hand_made.c_str());
+    CommitProgram(recorder);
+    EXPECT_EQ(AppendToProgram(recorder, "12345678", 1), 1);
+    EXPECT_EQ(AppendToProgram(recorder, "9", 1), 0);
+    EXPECT_EQ(Program(), hand_made + "12345678");
+    EXPECT_EQ(AppendKeyToken(recorder, "<Fn1>"), 0);
 }
 
 } // namespace

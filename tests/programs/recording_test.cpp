@@ -17,19 +17,19 @@ TEST_F(RecordingTest, KeySequencesRecordTheirProgramTexts) {
     const RecordCase cases[] = {
         {"12+3=", "12 + 3 = "},
         {"2*(3+4)=", "2 * ( 3 + 4 )  = "},
-        {"2(3)=", "2 * ( 3 )  = "},
+        {"2(3)=", "2 ( 3 )  = "},
         {"5<M1+>", "5<M1+>"},
         {"7+-2", "7 - 2"},
         {"12+-3=", "12 - 3 = "},
-        {".5+1=", "0.5 + 1 = "},
+        {".5+1=", ".5 + 1 = "},
         {"50+10%=", "50 + 10 %  = "},
-        {"5%", "5"}, // percent not applied: nothing of its own
+        {"5%", "5 % "}, // percent not applied, but "%" made pending
         {"4<1/x>", "4<1/x>"},
         {"2-3<x-y>=", "2 - 3<x-y> = "},
         {"<x-y>", ""}, // no exchange made
         {"5<+/->", "5<+/->"},
-        {"<+/->", ""},               // no sign changed on an empty stack
-        {"1+2<CLR>3", "1 + <CLR>3"}, // C drops the number being typed
+        {"<+/->", ""}, // no sign changed on an empty stack
+        {"1+2<CLR>3", "1 + 2<CLR>3"},
         {"2+<M1R>=", "2 + <M1R> = "},
         {"<M1C><M2R><M2+><M2C>", "<M1C><M2R><M2+><M2C>"},
         {"12{CE}3=", "3 = "}, // clear entry records nothing; the next number rewrites 12
@@ -136,11 +136,11 @@ TEST_F(RecordingTest, RecordingIsGivenBackItsValueAfterARun) {
 }
 
 // A pasted value records the digits and point of its caption text without trailing zeros,
-// then "<+/->" when it is negative. A value below 1 that uses every figure of the caption
-// cannot be typed whole (the leading "0" takes one of the keypad's digits), so it records
-// the nearest value the keypad takes. Playing the text back enters the recorded value
-// without a refused digit; where nothing was rounded away the display is the same as after
-// the paste itself.
+// then "<+/->" when it is negative, or else the two exchanges that push it as the paste did. A
+// value below 1 that uses every figure of the caption cannot be typed whole (the leading "0" takes
+// one of the keypad's digits), so it records the nearest value the keypad takes. Playing the text
+// back enters the recorded value without a refused digit; where nothing was rounded away the
+// display is the same as after the paste itself.
 struct PasteCase {
     const char* clipboard;
     const char* program;
@@ -149,17 +149,17 @@ struct PasteCase {
 
 TEST_F(RecordingTest, APastedValueRecordsATextThatReplaysAsTheSameValue) {
     const PasteCase cases[] = {
-        {"12.5", "2 + 12.5", true},
+        {"12.5", "2 + 12.5<x-y><x-y>", true},
         {"-3.25", "2 + 3.25<+/->", true},
-        {"100", "2 + 100", true},
-        {"0", "2 + 0", true},
-        {"42abc", "2 + 42", true},
-        {"1234567.8", "2 + 1234567.8", true},
-        {"0.125", "2 + 0.125", true},
+        {"100", "2 + 100<x-y><x-y>", true},
+        {"0", "2 + 0<x-y><x-y>", true},
+        {"42abc", "2 + 42<x-y><x-y>", true},
+        {"1234567.8", "2 + 1234567.8<x-y><x-y>", true},
+        {"0.125", "2 + 0.125<x-y><x-y>", true},
         {"-0.0625", "2 + 0.0625<+/->", true},
-        {"99999999", "2 + 99999999", true},
-        {"123.456789", "2 + 123.45679", true},
-        {"0.12345678", "2 + 0.1234568", false},
+        {"99999999", "2 + 99999999<x-y><x-y>", true},
+        {"123.456789", "2 + 123.45679<x-y><x-y>", true},
+        {"0.12345678", "2 + 0.1234568<x-y><x-y>", false},
         {"-0.0012345678", "2 + 0.0012346<+/->", false},
     };
     for (const PasteCase& c : cases) {

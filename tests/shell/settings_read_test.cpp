@@ -157,6 +157,42 @@ TEST(SettingsRead, TextsAreCutToTheirLimits) {
     EXPECT_STREQ(Read("[Font]\nFont name=Arial\n").settings.font_name, "Arial");
 }
 
+struct CutCase {
+    std::string name;
+    std::string program;
+    std::string kept_name;
+    std::string kept_program;
+};
+
+std::string Times(int count, const std::string& text) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i) {
+        repeated += text;
+    }
+    return repeated;
+}
+
+// The limits count characters, so a name is 15 of them and a program 128 in any script.
+TEST(SettingsRead, NamesAndProgramsAreCutByCharactersNeverInsideOne) {
+    const std::string cyrillic = "\xD0\x96";       // 2 bytes
+    const std::string cjk = "\xE6\xBC\xA2";        // 3 bytes
+    const std::string gothic = "\xF0\x90\x8C\xB0"; // 4 bytes
+    const CutCase cases[] = {
+        {Times(15, "\xC3\xB6"), "1", Times(15, "\xC3\xB6"), "1"},
+        {Times(16, "\xC3\xB6"), "1", Times(15, "\xC3\xB6"), "1"},
+        {Times(20, cjk), Times(130, cyrillic), Times(15, cjk), Times(128, cyrillic)},
+        {Times(16, gothic), "7+" + Times(130, gothic), Times(15, gothic),
+         "7+" + Times(126, gothic)},
+        {"ab" + Times(14, gothic), "", "ab" + Times(13, gothic), ""},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.kept_name);
+        Loaded loaded = Read("[Program keys]\nFn1 name=" + c.name + "\nFn1=" + c.program + "\n");
+        EXPECT_EQ(std::string(loaded.keys.keys[0].name), c.kept_name);
+        EXPECT_EQ(std::string(loaded.keys.keys[0].program), c.kept_program);
+    }
+}
+
 TEST(SettingsRead, SectionsWrittenByHandInAnyCaseAreFound) {
     Loaded loaded = Read("[program keys]\nfn3 NAME=Tax\nFN3=*1.15=\n"
                          "[EXTRA FUNCTION KEYS]\nshow extra function keys=Yes\n");
