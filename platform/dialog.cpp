@@ -6,6 +6,7 @@
 #include "platform/dialog_units.h"
 #include "platform/font_qt.h"
 #include "platform/key_input.h"
+#include "platform/menu_keys.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/window_make.h"
@@ -217,6 +218,7 @@ int IsDialogMessage(WindowHandle dialog, const Message* message) {
             break;
         }
     }
+    MenuKeyStep(dialog, *message, false);
     TranslateMessage(message);
     DispatchMessage(message);
     return 1;
