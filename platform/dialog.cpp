@@ -218,7 +218,9 @@ int IsDialogMessage(WindowHandle dialog, const Message* message) {
             break;
         }
     }
-    MenuKeyStep(dialog, *message, false);
+    // A key that drops a menu is the menu's: the focused field never sees it.
+    if (MenuKeyStep(dialog, *message, false) && message->message == WM_KEYDOWN)
+        return 1;
     TranslateMessage(message);
     DispatchMessage(message);
     return 1;
