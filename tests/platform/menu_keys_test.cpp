@@ -72,8 +72,7 @@ class MenuKeysTest : public WindowTest {
     QString Marked() const {
         if (QMenu* menu = Dropped())
             return menu->activeAction() ? menu->activeAction()->text() : QString();
-        return bar_->hasFocus() && bar_->activeAction() ? bar_->activeAction()->text()
-                                                        : QString();
+        return bar_->hasFocus() && bar_->activeAction() ? bar_->activeAction()->text() : QString();
     }
 
     WindowHandle keypad_ = nullptr;
@@ -86,12 +85,12 @@ const WParam kMenuKey = WM_SYSCOMMAND; // the request, with its character in pla
 
 TEST_F(MenuKeysTest, AltWithAMenuLetterDropsThatMenuWithItsFirstItemMarked) {
     AltWith(Qt::Key_E, "e");
-    EXPECT_EQ(Steps(keypad_), (std::vector<Step>{{WM_KEYDOWN, VK_ALT},
-                                                 {WM_KEYDOWN, 'E'},
-                                                 {WM_SYSCHAR, 'e'},
-                                                 {kMenuKey, 'e'},
-                                                 {WM_INITMENU, reinterpret_cast<WParam>(
-                                                                   GetMenu(keypad_))}}));
+    EXPECT_EQ(Steps(keypad_),
+              (std::vector<Step>{{WM_KEYDOWN, VK_ALT},
+                                 {WM_KEYDOWN, 'E'},
+                                 {WM_SYSCHAR, 'e'},
+                                 {kMenuKey, 'e'},
+                                 {WM_INITMENU, reinterpret_cast<WParam>(GetMenu(keypad_))}}));
     ASSERT_NE(Dropped(), nullptr);
     EXPECT_EQ(Dropped(), bar_->actions().at(0)->menu());
     EXPECT_EQ(Marked(), QStringLiteral("&Copy\tCtrl+C"));
@@ -111,11 +110,11 @@ TEST_F(MenuKeysTest, AltAloneSelectsTheBarArrowsMoveEscGoesBackAStep) {
     QWidget* focus_before = QApplication::focusWidget();
     Send(QEvent::KeyPress, Qt::Key_Alt, Qt::NoModifier, {});
     Send(QEvent::KeyRelease, Qt::Key_Alt, Qt::AltModifier, {});
-    EXPECT_EQ(Steps(keypad_), (std::vector<Step>{{WM_KEYDOWN, VK_ALT},
-                                                 {WM_KEYUP, VK_ALT},
-                                                 {kMenuKey, 0},
-                                                 {WM_INITMENU, reinterpret_cast<WParam>(
-                                                                   GetMenu(keypad_))}}));
+    EXPECT_EQ(Steps(keypad_),
+              (std::vector<Step>{{WM_KEYDOWN, VK_ALT},
+                                 {WM_KEYUP, VK_ALT},
+                                 {kMenuKey, 0},
+                                 {WM_INITMENU, reinterpret_cast<WParam>(GetMenu(keypad_))}}));
     EXPECT_EQ(Dropped(), nullptr);
     EXPECT_EQ(Marked(), QStringLiteral("&Edit"));
     Tap(Qt::Key_Right);
@@ -152,8 +151,8 @@ TEST_F(MenuKeysTest, F10SelectsTheBarOnlyWhereNoRowTakesIt) {
 
 TEST_F(MenuKeysTest, KeysTheTableTakesNeverReachTheMenu) {
     const unsigned long beeps = BeepCount();
-    for (auto [key, text, command] : {std::tuple{Qt::Key_O, "o", 6}, {Qt::Key_M, "m", 12},
-                                      {Qt::Key_L, "l", 7}}) {
+    for (auto [key, text, command] :
+         {std::tuple{Qt::Key_O, "o", 6}, {Qt::Key_M, "m", 12}, {Qt::Key_L, "l", 7}}) {
         Log().clear();
         AltWith(key, text);
         EXPECT_EQ(Dropped(), nullptr) << text;

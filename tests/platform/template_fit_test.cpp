@@ -53,12 +53,14 @@ std::string Misfit(const ControlTemplate& source, QWidget* widget, QSize client)
     case ControlKind::DefPushButton:
         if (metrics.horizontalAdvance(Caption(source.text)) + 4 > place.width() ||
             metrics.height() + 2 > place.height())
-            return "caption needs " + std::to_string(metrics.horizontalAdvance(Caption(source.text)));
+            return "caption needs " +
+                   std::to_string(metrics.horizontalAdvance(Caption(source.text)));
         break;
     case ControlKind::GroupBox:
         if (metrics.horizontalAdvance(Caption(source.text)) + 8 > place.width() ||
             metrics.height() > place.height())
-            return "caption needs " + std::to_string(metrics.horizontalAdvance(Caption(source.text)));
+            return "caption needs " +
+                   std::to_string(metrics.horizontalAdvance(Caption(source.text)));
         break;
     case ControlKind::Icon:
     case ControlKind::OwnerDrawButton:
