@@ -12,6 +12,7 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLineEdit>
@@ -69,6 +70,11 @@ class LimitedFontDialog : public QFontDialog {
             if (!group->findChild<QCheckBox*>())
                 if (auto* sample = group->findChild<QLineEdit*>()) {
                     sample_ = sample;
+                    // With the effects hidden beside it, the sample keeps room for a line
+                    // of the largest size.
+                    QFont largest = sample->font();
+                    largest.setPointSize(Limited() ? request.size_max : 24);
+                    sample->setMinimumHeight(QFontMetrics(largest).height() + 6);
                     connect(this, &QFontDialog::currentFontChanged, this,
                             [this](const QFont& font) { ShowSample(font); });
                 }

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListView>
@@ -132,6 +133,7 @@ TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
     std::vector<int> offered;
     QString sample_text;
     QFont sample_font;
+    bool room = false;
     command.Run([&](QFontDialog* dialog) {
         dialog->setCurrentFont(QFont("DejaVu Sans", 12)); // a face of many sizes
         for (QListView* list : dialog->findChildren<QListView*>())
@@ -149,6 +151,7 @@ TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
                 if (auto* sample = group->findChild<QLineEdit*>()) {
                     sample_text = sample->text();
                     sample_font = sample->font();
+                    room = sample->contentsRect().height() >= QFontMetrics(sample->font()).height();
                 }
         dialog->reject();
     });
@@ -159,6 +162,7 @@ TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
     EXPECT_EQ(sample_font.family(), "DejaVu Sans");
     EXPECT_EQ(sample_font.pointSize(), 20);
     EXPECT_TRUE(sample_font.italic());
+    EXPECT_TRUE(room) << "the sample has room for its line";
 }
 
 } // namespace
