@@ -102,7 +102,12 @@ TEST_P(TemplateFitTest, EveryTextAndIconFitsItsControlAndTheWindow) {
             << "control " << i << " (" << (control.text ? control.text : "") << ")";
     }
     EXPECT_EQ(i, source->control_count);
+    // A window of a private class leaves its template font to its program.
+    FontHandle font = source->class_name
+                          ? reinterpret_cast<FontHandle>(SendMessage(dialog, WM_GETFONT, 0, 0))
+                          : nullptr;
     DestroyWindow(dialog);
+    DeleteObject(font);
 }
 
 // The banner, Program a Key, the About box, the installer. (The keypad's controls are
