@@ -70,7 +70,7 @@ void SelectBar(QMenuBar* bar) {
 
 int MenuKeyStep(WindowHandle top_level, const Message& message, bool taken) {
     Armed& armed = TheArmed();
-    if (message.message != WM_KEYDOWN && message.message != WM_KEYUP)
+    if ((message.message != WM_KEYDOWN && message.message != WM_KEYUP) || !GetMenu(top_level))
         return 0;
     std::uint32_t held = KeyFlags(message.lparam) & kModifiers;
     if (message.message == WM_KEYUP) {
