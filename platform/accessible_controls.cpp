@@ -12,12 +12,6 @@ QString FromUtf8(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-Window* TopLevelOf(Window* window) {
-    while (window && window->parent)
-        window = window->parent;
-    return window;
-}
-
 } // namespace
 
 QString LabelWords(const Window* label) {

@@ -14,12 +14,6 @@
 namespace platform {
 namespace {
 
-Window* TopLevelOf(Window* window) {
-    while (window && window->parent)
-        window = window->parent;
-    return window;
-}
-
 // The menu or menu bar the action is an item of.
 QWidget* OwnerOf(QAction* action) {
     for (QObject* object : action->associatedObjects())

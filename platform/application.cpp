@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 #include <clocale>
 #include <cstdlib>
@@ -20,7 +21,8 @@ namespace platform {
 namespace {
 
 // The desktop's look, with mnemonics always underlined, drop-down lists opening below
-// their box, and no menu-bar focus from the Alt key.
+// their box, and a menu bar that moves with the arrow keys once it is selected (the Alt
+// key never reaches Qt's menu bar: the platform's menu keys select it).
 class PlatformStyle : public QProxyStyle {
   public:
     PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -28,13 +30,27 @@ class PlatformStyle : public QProxyStyle {
                   QStyleHintReturn* answer) const override {
         switch (hint) {
         case SH_UnderlineShortcut:
+        case SH_MenuBar_AltKeyNavigation:
             return 1;
         case SH_ComboBox_Popup:
-        case SH_MenuBar_AltKeyNavigation:
             return 0;
         default:
             return QProxyStyle::styleHint(hint, option, widget, answer);
         }
+    }
+    // The title a selected bar marks is drawn as that of a dropped menu, so that the
+    // keyboard's place in the bar shows.
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget &&
+            widget->hasFocus()) {
+            QStyleOptionMenuItem marked(*item);
+            marked.state |= State_Sunken;
+            QProxyStyle::drawControl(element, &marked, painter, widget);
+            return;
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
     }
 };
 

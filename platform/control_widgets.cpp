@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPainter>
@@ -74,6 +75,10 @@ void FrameWidget::moveEvent(QMoveEvent* event) {
     Window* window = WindowOf(this);
     if (window && event->spontaneous() && !window->icon_window)
         AskAfterDesktopMove(window, event->oldPos(), event->pos());
+    // A list dropped down before the desktop put its frame round the window (the list
+    // at opening) moves with it, so that it stays below its field.
+    for (ComboWidget* combo : findChildren<ComboWidget*>())
+        combo->MoveDroppedList(event->pos() - event->oldPos());
 }
 
 void FrameWidget::changeEvent(QEvent* event) {
@@ -230,6 +235,33 @@ void ComboWidget::showPopup() {
         QApplication::setActiveWindow(top);
     }
     QComboBox::showPopup();
+    // With no entry selected none is marked either: Down then marks the first entry,
+    // Home and End the first and the last.
+    if (currentIndex() < 0) {
+        view()->selectionModel()->clear();
+        view()->setCurrentIndex(QModelIndex());
+    }
+    view()->installEventFilter(this);
+}
+
+bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
+    // The list's view marks the first entry for any key while none is marked: End and
+    // Page Down mark the last instead.
+    if (watched == view() && event->type() == QEvent::KeyPress &&
+        !view()->currentIndex().isValid() && count() > 0) {
+        int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_End || key == Qt::Key_PageDown) {
+            view()->setCurrentIndex(model()->index(count() - 1, modelColumn(), rootModelIndex()));
+            return true;
+        }
+    }
+    return QComboBox::eventFilter(watched, event);
+}
+
+void ComboWidget::MoveDroppedList(QPoint by) {
+    QWidget* list = view()->window();
+    if (list && list != window() && list->isVisible() && !by.isNull())
+        list->move(list->pos() + by);
 }
 
 void ComboWidget::hidePopup() {

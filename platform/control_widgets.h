@@ -102,6 +102,9 @@ class ComboWidget : public QComboBox {
     bool Quiet() const { return quiet_ > 0; }
     void showPopup() override;
     void hidePopup() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Moves the dropped-down list, if it is shown, by the distance its window moved.
+    void MoveDroppedList(QPoint by);
     int DroppedHeight() const { return dropped_height_; }
     void SetDroppedHeight(int height) { dropped_height_ = height; }
 

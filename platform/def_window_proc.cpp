@@ -3,6 +3,7 @@
 #include "platform/font_qt.h"
 #include "platform/key_convert.h"
 #include "platform/key_input.h"
+#include "platform/menu_keys.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/text_transfer.h"
@@ -66,6 +67,10 @@ LResult DefWindowProc(WindowHandle window, unsigned message, WParam wparam, LPar
     case WM_CHAR:
         if (!top_level)
             DeliverKey(widget, message, wparam, lparam);
+        return 0;
+    case WM_SYSCOMMAND:
+        if (wparam == SC_KEYMENU)
+            OpenMenuByKey(TopLevelOf(window), static_cast<std::uint32_t>(lparam));
         return 0;
     case WM_QUERYENDSESSION:
         return 1;

@@ -7,6 +7,7 @@
 #include "platform/window_tree.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QPointer>
 
 namespace platform {
@@ -23,9 +24,12 @@ class DesktopWatcher : public QObject {
   public:
     using QObject::QObject;
 
+    WindowHandle Focus() const { return IsWindow(focus_) ? focus_ : nullptr; }
+
     void FocusChanged(QWidget*, QWidget* now) {
-        // A combo box's list holds the focus for its box: the box keeps it.
-        if (now && InPopup(now))
+        // A combo box's list holds the focus for its box, and a selected menu bar for the
+        // control that had it: they keep it.
+        if (now && (InPopup(now) || qobject_cast<QMenuBar*>(now)))
             return;
         WindowHandle to = FocusWindowOf(now);
         WindowHandle from = IsWindow(focus_) ? focus_ : nullptr;
@@ -51,16 +55,24 @@ class DesktopWatcher : public QObject {
     WindowHandle focus_ = nullptr;
 };
 
+DesktopWatcher* watcher = nullptr;
+
 } // namespace
 
 void InstallDesktopEvents() {
-    static DesktopWatcher* watcher = nullptr;
     if (watcher)
         return;
     watcher = new DesktopWatcher(qApp);
     QObject::connect(qApp, &QApplication::focusChanged, watcher,
                      [](QWidget* old, QWidget* now) { watcher->FocusChanged(old, now); });
     qApp->installEventFilter(watcher);
+}
+
+WindowHandle ProgramFocus() {
+    QWidget* widget = QApplication::focusWidget();
+    if (watcher && qobject_cast<QMenuBar*>(widget))
+        return watcher->Focus();
+    return FocusWindowOf(widget);
 }
 
 } // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/dialog_units.h"
 #include "platform/font_qt.h"
 #include "platform/key_input.h"
+#include "platform/menu_keys.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/window_make.h"
@@ -221,6 +222,9 @@ int IsDialogMessage(WindowHandle dialog, const Message* message) {
             break;
         }
     }
+    // A key that drops a menu is the menu's: the focused field never sees it.
+    if (MenuKeyStep(dialog, *message, false) && message->message == WM_KEYDOWN)
+        return 1;
     TranslateMessage(message);
     DispatchMessage(message);
     return 1;

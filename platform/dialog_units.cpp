@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include <algorithm>
 #include <cstring>
 
 namespace platform {
@@ -27,7 +28,14 @@ DialogUnits DialogUnitsOf(FontHandle font) {
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     DialogUnits units;
     units.char_width = (metrics.horizontalAdvance(kAlphabet) / 26 + 1) / 2;
-    units.char_height = metrics.height();
+    // A line of the font as labels draw it, from one line to the next (its leading
+    // included): labels of several lines are laid out at eight units a line.
+    const QRect room(0, 0, 10000, 10000);
+    const int one =
+        metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("A")).height();
+    const int two =
+        metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop, QStringLiteral("A\nA")).height();
+    units.char_height = std::max({metrics.height(), one, two - one});
     return units;
 }
 

@@ -1,5 +1,6 @@
 // Inside platform/ only: dialog units of a template's font. A horizontal unit is a
-// quarter of the font's average character width, a vertical one an eighth of its height.
+// quarter of the font's average character width, a vertical one an eighth of the height
+// of one of its lines as drawn (the line spacing, which holds the leading).
 #pragma once
 
 #include "platform/font.h"

@@ -12,9 +12,12 @@
 #include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QIntValidator>
 #include <QLineEdit>
+#include <QListView>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +58,34 @@ class LimitedFontDialog : public QFontDialog {
             for (QLineEdit* edit : findChildren<QLineEdit*>())
                 if (qobject_cast<const QIntValidator*>(edit->validator())) // the size field
                     edit->setValidator(new QIntValidator(request.size_min, request.size_max, edit));
+        if (Limited())
+            if (QListView* sizes = SizeList()) {
+                // The list of sizes offers only those allowed, each time it is refilled.
+                auto hide = [this, sizes] { HideSizesOutOfRange(sizes); };
+                connect(sizes->model(), &QAbstractItemModel::modelReset, this, hide);
+                hide();
+            }
+        // The sample shows its text in the face, style and size chosen, as they change.
+        for (QGroupBox* group : findChildren<QGroupBox*>())
+            if (!group->findChild<QCheckBox*>())
+                if (auto* sample = group->findChild<QLineEdit*>()) {
+                    sample_ = sample;
+                    // With the effects hidden beside it, the sample keeps room for a line
+                    // of the largest size.
+                    QFont largest = sample->font();
+                    largest.setPointSize(Limited() ? request.size_max : 24);
+                    sample->setMinimumHeight(QFontMetrics(largest).height() + 6);
+                    connect(this, &QFontDialog::currentFontChanged, this,
+                            [this](const QFont& font) { ShowSample(font); });
+                }
+    }
+
+    void ShowSample(const QFont& font) {
+        if (!sample_)
+            return;
+        if (sample_->text().isEmpty())
+            sample_->setText(QStringLiteral("AaBbYyZz"));
+        sample_->setFont(font);
     }
 
     void done(int result) override {
@@ -74,7 +105,25 @@ class LimitedFontDialog : public QFontDialog {
 
   private:
     int Limited() const { return (request_.flags & CF_LIMITSIZE) != 0; }
+    // The list whose entries are numbers.
+    QListView* SizeList() const {
+        for (QListView* list : findChildren<QListView*>()) {
+            bool number = false;
+            list->model()->index(0, 0).data().toString().toInt(&number);
+            if (number)
+                return list;
+        }
+        return nullptr;
+    }
+    void HideSizesOutOfRange(QListView* sizes) {
+        QAbstractItemModel* model = sizes->model();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const int points = model->index(row, 0).data().toString().toInt();
+            sizes->setRowHidden(row, points < request_.size_min || points > request_.size_max);
+        }
+    }
     const ChooseFontRequest& request_;
+    QPointer<QLineEdit> sample_;
 };
 
 QFont FirstChoice(const LogFont& record, int dpi) {
@@ -115,6 +164,7 @@ int ChooseFont(ChooseFontRequest* request) {
     LimitedFontDialog dialog(*request);
     if (request->flags & CF_INITTOLOGFONTSTRUCT)
         dialog.setCurrentFont(FirstChoice(*request->log_font, dpi));
+    dialog.ShowSample(dialog.currentFont());
     if (RunModalDialog(dialog, request->owner, 0) != QDialog::Accepted)
         return 0;
     WriteChoice(dialog.currentFont(), dpi, request);

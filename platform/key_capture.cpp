@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QWidget>
 
 #include <unordered_map>
@@ -40,6 +41,16 @@ class KeyCatcher : public QObject {
             taken_by_popup_ = 0;
             if (taken)
                 return true;
+        }
+        // A menu bar selected from the keyboard moves with its own keys; Alt or F10 once
+        // more leaves it, as Esc does.
+        if (auto* bar = qobject_cast<QMenuBar*>(receiver)) {
+            int key = static_cast<QKeyEvent*>(event)->key();
+            if (type != QEvent::KeyPress || (key != Qt::Key_Alt && key != Qt::Key_F10))
+                return false;
+            QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+            QApplication::sendEvent(bar, &escape);
+            return true;
         }
         auto* widget = qobject_cast<QWidget*>(receiver);
         WindowHandle window = widget ? FocusWindowOf(widget) : nullptr;

@@ -23,6 +23,7 @@ enum : std::uint16_t {
     VK_ESCAPE = 27,
     VK_SPACE = 32,
     VK_F1 = 112,
+    VK_F10 = 121,
     VK_F11 = 122,
     VK_F12 = 123,
     VK_LEFT = 140,

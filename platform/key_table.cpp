@@ -3,6 +3,7 @@
 
 #include "platform/key_input.h"
 #include "platform/menu.h"
+#include "platform/menu_keys.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/template_types.h"
@@ -20,25 +21,13 @@ bool RowMatches(const KeyTableRow& row, const Message& message) {
     return message.message == WM_KEYDOWN && message.wparam == row.key && held == row.modifiers;
 }
 
-} // namespace
-
-KeyTableHandle LoadAccelerators(std::uint16_t id) {
-    return resources::FindKeyTable(id);
-}
-
-void SetKeyTablesInForce(WindowHandle window, const KeyTableHandle* tables, int count) {
-    if (IsWindow(window))
-        window->key_tables.assign(tables, tables + count);
-}
-
-int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Message* message) {
-    if (!table || !message || !IsWindow(window) || message->window != window)
-        return 0;
-    if (message->message != WM_CHAR && message->message != WM_KEYDOWN)
+// Sends the command of the first row the message matches; 1 if one matched.
+int RunRow(WindowHandle window, KeyTableHandle table, const Message& message) {
+    if (!table || (message.message != WM_CHAR && message.message != WM_KEYDOWN))
         return 0;
     for (int i = 0; i < table->count; ++i) {
         const KeyTableRow& row = table->rows[i];
-        if (!RowMatches(row, *message))
+        if (!RowMatches(row, message))
             continue;
         // The menu item of the command is brought up to date first, and a greyed one
         // sends nothing.
@@ -51,6 +40,29 @@ int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Messag
         return 1;
     }
     return 0;
+}
+
+} // namespace
+
+KeyTableHandle LoadAccelerators(std::uint16_t id) {
+    return resources::FindKeyTable(id);
+}
+
+void SetKeyTablesInForce(WindowHandle window, const KeyTableHandle* tables, int count) {
+    if (IsWindow(window))
+        window->key_tables.assign(tables, tables + count);
+}
+
+int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Message* message) {
+    if (!message || !IsWindow(window) || message->window != window)
+        return 0;
+    return RunRow(window, table, *message);
+}
+
+int TranslateMenuKey(WindowHandle window, const Message* message, int taken) {
+    if (!message || !IsWindow(window) || message->window != window)
+        return 0;
+    return MenuKeyStep(window, *message, taken != 0);
 }
 
 } // namespace platform

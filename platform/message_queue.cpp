@@ -68,6 +68,11 @@ int PostMessage(WindowHandle window, unsigned message, WParam wparam, LParam lpa
     return 1;
 }
 
+void PostMessageNext(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
+    if (IsWindow(window))
+        TheQueue().messages.push_front(Message{window, message, wparam, lparam});
+}
+
 void PostQuitMessage(int exit_code) {
     Queue& queue = TheQueue();
     queue.quit_posted = true;
@@ -110,7 +115,7 @@ int TranslateMessage(const Message* message) {
     std::uint32_t flags = KeyFlags(message->lparam);
     unsigned kind = (flags & KEY_ALT) && !(flags & KEY_CTRL) ? WM_SYSCHAR : WM_CHAR;
     // The character comes next, before anything queued after its key.
-    TheQueue().messages.push_front(Message{message->window, kind, character, message->lparam});
+    PostMessageNext(message->window, kind, character, message->lparam);
     return 1;
 }
 

@@ -67,6 +67,12 @@ enum : unsigned {
     WM_CHAR = 260,
     WM_SYSCHAR = 261,
 
+    // A request of the window's system keys. wparam SC_KEYMENU: the menu bar from the
+    // keyboard, lparam the character of Alt with a letter (that letter's menu drops
+    // down) or 0 (the bar is selected). Queued by the key table and dialog steps for the
+    // keys they leave; the default handling carries it out.
+    WM_SYSCOMMAND = 274,
+
     // Push buttons. BM_SETSTATE: wparam 1 shows the button pushed, 0 lets it up, without
     // a click. BM_GETSTATE answers 1 while it is shown pushed. BM_CLICK clicks it.
     BM_SETSTATE = 1027,
@@ -104,6 +110,8 @@ enum : unsigned {
 };
 
 inline constexpr LResult CB_ERR = -1;
+
+inline constexpr WParam SC_KEYMENU = 0xF100;
 
 // Commands of the standard buttons.
 inline constexpr unsigned IDOK = 1;

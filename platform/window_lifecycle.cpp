@@ -1,5 +1,6 @@
 // Making and destroying windows, showing, enabling, invalidating and the focus.
 #include "platform/control_widgets.h"
+#include "platform/desktop_events.h"
 #include "platform/font.h"
 #include "platform/icon_state.h"
 #include "platform/menu_build.h"
@@ -197,7 +198,7 @@ WindowHandle SetFocus(WindowHandle window) {
 }
 
 WindowHandle GetFocus() {
-    return FocusWindowOf(QApplication::focusWidget());
+    return ProgramFocus();
 }
 
 } // namespace platform

@@ -65,6 +65,10 @@ QWidget* MakeControlWidget(Window* window, QWidget* parent, ControlKind kind, st
         label->SetText(text);
         if (kind == ControlKind::Icon)
             label->SetIcon(LoadIcon(icon));
+        // A group box is seen through: clicks reach the controls it frames, whatever
+        // the order they were made in.
+        if (kind == ControlKind::GroupBox)
+            label->setAttribute(Qt::WA_TransparentForMouseEvents);
         return label;
     }
     case ControlKind::DropDownList:
@@ -122,6 +126,9 @@ Window* MakeControl(Window* parent, ControlKind kind, std::uint16_t id, const ch
     QWidget* widget = MakeControlWidget(window, parent->client, kind, style,
                                         QString::fromUtf8(text ? text : ""), icon);
     AttachWidget(window, widget, widget);
+    // An icon control takes the icon's own size.
+    if (IconHandle shown = kind == ControlKind::Icon ? LoadIcon(icon) : nullptr)
+        place.setSize(shown->pixmap.deviceIndependentSize().toSize());
     if (auto* combo = dynamic_cast<ComboWidget*>(widget)) {
         combo->SetDroppedHeight(place.height());
         place.setHeight(combo->sizeHint().height());

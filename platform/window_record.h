@@ -75,4 +75,11 @@ inline int IsTopLevel(const Window* window) {
     return window->parent == nullptr;
 }
 
+// The top-level window a control sits in; the window itself for a top-level window.
+inline Window* TopLevelOf(Window* window) {
+    while (window && window->parent)
+        window = window->parent;
+    return window;
+}
+
 } // namespace platform

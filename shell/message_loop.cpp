@@ -19,8 +19,10 @@ void ProcessMessage(KeypadShell& shell, const Message& message) {
     if (message.window == shell.window) {
         // Not consulted: a key that ran a command still needs its key-down and character
         // dispatched for the key feedback.
-        TranslateAccelerator(shell.window, shell.key_table, &message);
-        TranslateAccelerator(shell.window, PercentKeyTable(), &message);
+        int taken = TranslateAccelerator(shell.window, shell.key_table, &message);
+        taken |= TranslateAccelerator(shell.window, PercentKeyTable(), &message);
+        // The keys the tables left may be the menu bar's.
+        TranslateMenuKey(shell.window, &message, taken);
     }
     TranslateMessage(&message);
     DispatchMessage(&message);

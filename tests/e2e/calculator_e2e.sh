@@ -6,6 +6,9 @@
 #   memory   a number, O (memory 1 add) and F (Off): "Mem 1" in the settings file
 #   second   a second copy shows the banner, then its message, and ends with 0
 #   sigterm  SIGTERM saves the memories
+#   menus    the menus from the keyboard: Alt+C then K, Alt alone, F10 and the arrows
+#            switch the layout; F10 is Fn10 in the full layout; Alt+O and Alt+M stay
+#            the memory keys; Alt+H then A opens the About box
 set -euo pipefail
 program=$1
 scenario=$2
@@ -62,6 +65,29 @@ sigterm)
     kill -TERM "$running"
     timeout 20 tail --pid="$running" -f /dev/null || fail "SIGTERM did not end the program"
     grep -qx 'Mem 1=7.00000000000000' "$settings" || fail "SIGTERM did not save: $(cat "$settings" 2>/dev/null)"
+    ;;
+menus)
+    start
+    width() { xdotool getwindowgeometry --shell "$keypad" | sed -n 's/^WIDTH=//p'; }
+    compact=$(width)
+    keys_to "$keypad" alt+c k # Configure, Extra function Keys
+    full=$(width)
+    [ "$full" -gt "$compact" ] || fail "Alt+C, K left the window $full wide (was $compact)"
+    keys_to "$keypad" F10 Right Down Up Return # in the full layout F10 is Fn10: no menu
+    [ "$(width)" = "$full" ] || fail "F10 selected the menu bar in the full layout"
+    keys_to "$keypad" alt Right Down Up Return # the bar, Configure, its last item
+    [ "$(width)" = "$compact" ] || fail "Alt alone, Right, Down, Up, Enter kept $(width)"
+    keys_to "$keypad" F10 Right Down Up Return
+    [ "$(width)" = "$full" ] || fail "F10 did not select the bar in the compact layout"
+    keys_to "$keypad" c 5 alt+o c alt+m ctrl+c # Mem 2 +, then Mem 2 Recall
+    [ "$(xclip -o -selection clipboard)" = "5.0000000" ] ||
+        fail "Alt+O, Alt+M gave '$(xclip -o -selection clipboard)'"
+    keys_to "$keypad" alt+h a
+    about=$(window_named 'About Quorvane')
+    [ -n "$about" ] || fail "Alt+H, A opened no About box"
+    keys_to "$about" Return
+    keys_to "$keypad" F
+    ends_with_zero "$running"
     ;;
 *)
     fail "no scenario $scenario"

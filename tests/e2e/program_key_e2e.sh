@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# The Program-a-Key dialog on a real X server: the Program button clicked, Fn2 chosen in
-# the dropped-down key list, named, a program recorded by clicking keypad buttons, End
-# Programming; then F2 runs the program on a typed number, the result is read from the
-# clipboard, and the settings file written at the end holds the name and the program.
+# The Program-a-Key dialog on a real X server: the Program button clicked, Fn1 chosen in
+# the key list dropped at opening (which stands below its field), the name field clicked
+# and typed in and copied from with the dialog's Edit menu, a program recorded by clicking
+# keypad buttons and extended by hand in the clicked program field, the list dropped again
+# with its arrow, End Programming; then F1 runs the program on a typed number, the result
+# is read from the clipboard, and the settings file holds the name and the program.
 # Usage: program_key_e2e.sh QUORVANE (run under xvfb-run)
 set -euo pipefail
 program=$1
@@ -32,28 +34,69 @@ click_button() { # left, top and width in layout units, as the layout places the
     sleep 0.3
 }
 
+# Where the dropped-down key list stands: a window of its own, below the name field and
+# as wide as the key list, so the field is just above it and the list's arrow at its
+# right end.
+dropped_list() {
+    local w
+    for w in $(xdotool search --onlyvisible --class quorvane 2>/dev/null); do
+        [ "$w" = "$keypad" ] || [ "$w" = "$dialog" ] || { echo "$w"; return; }
+    done
+}
+list_geometry() {
+    local list=""
+    for _ in $(seq 50); do list=$(dropped_list); [ -n "$list" ] && break; sleep 0.1; done
+    [ -n "$list" ] || fail "no dropped-down key list"
+    xdotool getwindowgeometry --shell "$list"
+}
+
 # 21 typed first: the "*" recorded next has a number to work on.
 keys_to "$keypad" 2 1
 click_button 40 125 30 # Program
 dialog=$(window_named 'Program a Key')
 [ -n "$dialog" ] || fail "the Program button opened no dialog"
-xdotool key --delay 80 Down Return # Fn2 in the dropped-down list
+eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/DIALOG_/')"
+eval "$(list_geometry | sed 's/^/LIST_/')"
+[ "$LIST_Y" -gt "$DIALOG_Y" ] && [ "$LIST_X" -ge "$DIALOG_X" ] ||
+    fail "the list dropped at opening stands at $LIST_X,$LIST_Y, outside its dialog at $DIALOG_X,$DIALOG_Y"
+xdotool key --delay 80 Down Return # Fn1: the first Down marks the first entry
 sleep 0.3
-keys_to "$dialog" Tab Tab ctrl+a # from End Programming past Cancel to the name field
+# Each field takes a click, then typing: the name field just above where the list dropped.
+xdotool mousemove --sync $((LIST_X + 20)) $((LIST_Y - 5)) click 1
+sleep 0.2
+xdotool key --delay 60 ctrl+a
 xdotool type --delay 60 Double
+xdotool key --delay 60 shift+Home alt+e c # the dialog's Edit menu from the keyboard: Copy
+sleep 0.3
+[ "$(xclip -o -selection clipboard)" = "Double" ] ||
+    fail "Alt+E, C in the name field copied '$(xclip -o -selection clipboard)'"
 click_button 180 105 30 # *
 click_button 180 65 30  # 2
 click_button 180 125 30 # =
+# The program field: its bottom edge 8 dialog units and its top 20 above the dialog's
+# bottom, so 25 pixels up lies inside it for units of 10 to 25 pixels a line.
+xdotool mousemove --sync $((LIST_X + 20)) $((DIALOG_Y + DIALOG_HEIGHT - 25)) click 1
+sleep 0.2
+xdotool key --delay 60 End
+xdotool type --delay 60 '+ 1 ='
+# The list's arrow drops it again, where it dropped at opening.
+first_list_y=$LIST_Y
+xdotool mousemove --sync $((LIST_X + LIST_WIDTH - 6)) $((LIST_Y - 5)) click 1
+eval "$(list_geometry | sed 's/^/LIST_/')"
+[ "$LIST_Y" = "$first_list_y" ] ||
+    fail "the list dropped at opening stood at y $first_list_y, dropped again at $LIST_Y"
+xdotool key Escape
+sleep 0.2
 keys_to "$dialog" Return # End Programming, the default button
 sleep 0.3
 [ -z "$(xdotool search --onlyvisible --name '^Program a Key$' 2>/dev/null || true)" ] ||
     fail "End Programming left the dialog open"
 
-keys_to "$keypad" c 2 1 F2 ctrl+c
-[ "$(xclip -o -selection clipboard)" = "42.000000" ] ||
-    fail "21 and F2 gave '$(xclip -o -selection clipboard)'"
+keys_to "$keypad" c 2 1 F1 ctrl+c
+[ "$(xclip -o -selection clipboard)" = "43.000000" ] ||
+    fail "21 and F1 gave '$(xclip -o -selection clipboard)'"
 keys_to "$keypad" F
 timeout 20 tail --pid="$running" -f /dev/null || fail "Off did not end the program"
-grep -qx 'Fn2 name=Double' "$settings" || fail "no Fn2 name in: $(cat "$settings")"
-grep -Eq '^Fn2= ?\* 2 = ?$' "$settings" || fail "no Fn2 program in: $(cat "$settings")"
+grep -qx 'Fn1 name=Double' "$settings" || fail "no Fn1 name in: $(cat "$settings")"
+grep -Eq '^Fn1= ?\* 2 = \+ 1 = ?$' "$settings" || fail "no Fn1 program in: $(cat "$settings")"
 echo "ok: program key"

@@ -4,7 +4,10 @@
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QFontMetrics>
 #include <QGroupBox>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -12,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -122,6 +126,43 @@ TEST(FontDialogTest, SizesOutsideTheLimitsAreRefused) {
         EXPECT_EQ(command.request.point_size, 240);
         EXPECT_EQ(command.record.height, -32);
     }
+}
+
+TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
+    FontCommand command;
+    std::vector<int> offered;
+    QString sample_text;
+    QFont sample_font;
+    bool room = false;
+    command.Run([&](QFontDialog* dialog) {
+        dialog->setCurrentFont(QFont("DejaVu Sans", 12)); // a face of many sizes
+        for (QListView* list : dialog->findChildren<QListView*>())
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                bool number = false;
+                int points = list->model()->index(row, 0).data().toString().toInt(&number);
+                if (number && !list->isRowHidden(row))
+                    offered.push_back(points);
+            }
+        QFont chosen("DejaVu Sans", 20);
+        chosen.setItalic(true);
+        dialog->setCurrentFont(chosen);
+        for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
+            if (group->isVisible())
+                if (auto* sample = group->findChild<QLineEdit*>()) {
+                    sample_text = sample->text();
+                    sample_font = sample->font();
+                    room = sample->contentsRect().height() >= QFontMetrics(sample->font()).height();
+                }
+        dialog->reject();
+    });
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), 8);
+    EXPECT_EQ(offered.back(), 24);
+    EXPECT_FALSE(sample_text.isEmpty());
+    EXPECT_EQ(sample_font.family(), "DejaVu Sans");
+    EXPECT_EQ(sample_font.pointSize(), 20);
+    EXPECT_TRUE(sample_font.italic());
+    EXPECT_TRUE(room) << "the sample has room for its line";
 }
 
 } // namespace

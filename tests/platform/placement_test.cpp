@@ -137,6 +137,29 @@ TEST_F(PlacementTest, MinimisedIsA36PixelIconThatRestoresByDoubleClick) {
     EXPECT_TRUE(WidgetOf(window_)->isVisible());
 }
 
+TEST_F(PlacementTest, MinimisingAndRestoringKeepTheNativeWindow) {
+    ShowActive(window_);
+    QWidget* frame = WidgetOf(window_);
+    const WId native = frame->winId();
+    const QWindow* handle = frame->windowHandle();
+    for (bool topmost : {false, true}) {
+        SetWindowPos(window_, topmost ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE);
+        ShowWindow(window_, SW_SHOWMINIMIZED);
+        ASSERT_EQ(IsIconic(window_), 1);
+        ShowWindow(window_, SW_RESTORE);
+        ASSERT_EQ(IsIconic(window_), 0);
+        EXPECT_EQ(frame->windowHandle(), handle) << topmost;
+        EXPECT_EQ(frame->winId(), native) << topmost;
+    }
+    // The desktop's own minimise (its title-bar button) comes back the same way.
+    frame->setWindowState(frame->windowState() | Qt::WindowMinimized);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return IsIconic(window_) == 1; }));
+    ShowWindow(window_, SW_RESTORE);
+    EXPECT_EQ(frame->windowHandle(), handle);
+    EXPECT_EQ(frame->winId(), native);
+}
+
 TEST_F(PlacementTest, DesktopAndMetrics) {
     Rect desktop;
     ASSERT_EQ(GetWindowRect(GetDesktopWindow(), &desktop), 1);

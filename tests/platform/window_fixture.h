@@ -72,7 +72,7 @@ inline std::vector<Seen> SeenOf(unsigned message, WindowHandle window = nullptr)
 }
 
 // The message loop of the programs, until nothing is left: the dialog step, the key
-// table for its window, then translate and dispatch.
+// table and the menu keys for its window, then translate and dispatch.
 inline void RunQueue(WindowHandle dialog = nullptr, WindowHandle table_window = nullptr,
                      KeyTableHandle table = nullptr) {
     QApplication::processEvents();
@@ -85,7 +85,8 @@ inline void RunQueue(WindowHandle dialog = nullptr, WindowHandle table_window = 
         if (dialog && IsDialogMessage(dialog, &message))
             continue;
         if (table && message.window == table_window)
-            TranslateAccelerator(table_window, table, &message);
+            TranslateMenuKey(table_window, &message,
+                             TranslateAccelerator(table_window, table, &message));
         TranslateMessage(&message);
         DispatchMessage(&message);
     }

@@ -49,13 +49,25 @@ TEST_F(RecordTest, KeypadClicksRecordIntoFn1AndEndProgrammingStoresAndLabels) {
 
 // Enter picks the highlighted entry of the dropped-down list; it is not End Programming.
 TEST_F(RecordTest, EnterInTheDroppedListChoosesTheKey) {
-    OpenDialog();
-    PressKeyInDroppedList(kKeyDown);
-    PressKeyInDroppedList(kKeyReturn);
-    ASSERT_NE(Dialog(), nullptr);
-    EXPECT_EQ(Text(NameField()), "Fn2");
-    EXPECT_EQ(shell_.recorder.state.key, 1);
-    EXPECT_EQ(shell_.recorder.state.recording, 1);
+    // The list drops down at opening with no entry selected: the first Down marks Fn1,
+    // Home and End the first and the last of the four.
+    struct Case {
+        std::vector<int> keys;
+        const char* name;
+        int key;
+    };
+    for (const Case& c : {Case{{kKeyDown}, "Fn1", 0}, Case{{kKeyDown, kKeyDown}, "Fn2", 1},
+                          Case{{kKeyEnd}, "Fn4", 3}, Case{{kKeyEnd, kKeyHome}, "Fn1", 0}}) {
+        OpenDialog();
+        for (int key : c.keys)
+            PressKeyInDroppedList(key);
+        PressKeyInDroppedList(kKeyReturn);
+        ASSERT_NE(Dialog(), nullptr);
+        EXPECT_EQ(Text(NameField()), c.name);
+        EXPECT_EQ(shell_.recorder.state.key, c.key) << c.name;
+        EXPECT_EQ(shell_.recorder.state.recording, 1);
+        Click(DialogItem(resources::kCancelProgramming));
+    }
 }
 
 TEST_F(RecordTest, NothingIsRecordedBeforeAKeyIsChosen) {

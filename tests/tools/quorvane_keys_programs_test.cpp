@@ -42,6 +42,20 @@ TEST(QuorvaneKeysProgramsTest, StoredProgramsRunAndAreReported) {
     EXPECT_EQ(report["beeps"], 1);
 }
 
+TEST(QuorvaneKeysProgramsTest, TheReadmesWalkThroughDoublesANumber) {
+    // 21 typed first, then Fn1 recorded from * 2 =, then 21 and F1.
+    json report = Keys({"21 {REC 1} * 2 = {END} 21 <Fn1>"});
+    EXPECT_EQ(report["tape"][0], "          42.");
+    EXPECT_EQ(report["programs"], Eleven({{1, " * 2 = "}})); // as the recorder writes it
+    EXPECT_EQ(report["beeps"], 0);
+    // From a fresh start the "*" has no number to work on: it beeps, and is recorded all
+    // the same, since the key replays what was pressed.
+    report = Keys({"{REC 1} * 2 = {END} 21 <Fn1>"});
+    EXPECT_EQ(report["tape"][0], "          42.");
+    EXPECT_EQ(report["programs"], Eleven({{1, " * 2 = "}}));
+    EXPECT_EQ(report["beeps"], 1);
+}
+
 struct RecordCase {
     const char* script;
     Strings programs;
