@@ -108,6 +108,8 @@ inline constexpr LResult CB_ERR = -1;
 // Commands of the standard buttons.
 inline constexpr unsigned IDOK = 1;
 inline constexpr unsigned IDCANCEL = 2;
+inline constexpr unsigned IDYES = 6;
+inline constexpr unsigned IDNO = 7;
 
 // Notifications, in the high word of a control's WM_COMMAND lparam.
 enum : std::uint16_t {

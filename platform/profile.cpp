@@ -197,11 +197,19 @@ std::string ProfileText(const Profile& profile) {
     return text;
 }
 
-int SaveProfile(const Profile& profile) {
-    if (profile.path.empty() || !MakeParentDirectories(profile.path)) {
+static int SaveFile(const std::string& path, std::string_view bytes, unsigned mode) {
+    if (path.empty() || !MakeParentDirectories(path)) {
         return 0;
     }
-    return ReplaceFileAtomically(profile.path, ProfileText(profile), profile.mode);
+    return ReplaceFileAtomically(path, bytes, mode);
+}
+
+int SaveProfile(const Profile& profile) {
+    return SaveFile(profile.path, ProfileText(profile), profile.mode);
+}
+
+int SaveTextFile(const std::string& path, std::string_view text) {
+    return SaveFile(path, text, RegularFileMode(path));
 }
 
 } // namespace platform

@@ -58,4 +58,9 @@ std::string ProfileText(const Profile& profile);
 // whole.
 int SaveProfile(const Profile& profile);
 
+// Writes text to the file at path by the same rules as SaveProfile, for the program's
+// other files (the kept tape, a saved tape, a program set): a file already there keeps its
+// permission bits. Returns 1 when saved; 0 when not, and the old file stays whole.
+int SaveTextFile(const std::string& path, std::string_view text);
+
 } // namespace platform

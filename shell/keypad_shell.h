@@ -48,6 +48,7 @@ struct KeypadShell {
     platform::MenuHandle menu = nullptr;
     int help_used = 0; // a help request succeeded: the viewer is told to quit at the end
     std::string settings_path;
+    std::string last_folder; // of the file last chosen in a file dialog, with its "/"
 
     ShellSettings settings;
     std::int16_t extra_width = 0; // ExtraWidth of the precision

@@ -17,6 +17,7 @@
 #include "shell/placement.h"
 #include "shell/placement_hooks.h"
 #include "shell/settings.h"
+#include "shell/tape_commands.h"
 
 namespace shell {
 
@@ -111,6 +112,7 @@ int StartKeypad(KeypadShell& shell, int show_command, const std::string& setting
     MeasureKeypadFonts(shell);
     InstallForwarding(shell);
     ApplyConfiguration(shell);
+    RestoreKeptTape(shell);
     ClampPositions(shell);
 
     if (ShowsMinimised(show_command)) {

@@ -5,13 +5,15 @@
 #include "shell/keypad_fonts.h"
 #include "shell/keypad_shell.h"
 #include "shell/settings.h"
+#include "shell/tape_commands.h"
 
 namespace shell {
 
 int SaveSettings(KeypadShell& shell) {
     shell.settings.memory1 = shell.calculator.memories.Memory1;
     shell.settings.memory2 = shell.calculator.memories.Memory2;
-    return SaveShellSettings(shell.settings, shell.stored, shell.settings_path);
+    int saved = SaveShellSettings(shell.settings, shell.stored, shell.settings_path);
+    return SaveKeptTape(shell) && saved;
 }
 
 void SaveAndQuit(KeypadShell& shell) {

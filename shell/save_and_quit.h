@@ -9,8 +9,8 @@ struct KeypadShell;
 
 void SaveAndQuit(KeypadShell& shell);
 
-// The live values into ShellSettings (the memories) and the settings file written.
-// Returns 1 when the file was saved.
+// The live values into ShellSettings (the memories) and the settings file written, and
+// the kept tape's file when the tape is kept. Returns 1 when the files were saved.
 int SaveSettings(KeypadShell& shell);
 
 } // namespace shell
