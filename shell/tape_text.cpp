@@ -85,12 +85,12 @@ std::string CsvValue(std::string_view item) {
     return value;
 }
 
-std::string_view LineShown(std::string_view item) {
+} // namespace
+
+std::string_view TapeItemShown(std::string_view item) {
     std::size_t first = item.find_first_not_of(' ');
     return first == std::string_view::npos ? std::string_view() : item.substr(first);
 }
-
-} // namespace
 
 TapeFormat TapeFormatOfName(std::string_view path) {
     if (path.size() < 4) {
@@ -109,7 +109,7 @@ std::string SavedTapeText(const std::vector<std::string>& items, TapeFormat form
         if (format == TapeFormat::Csv) {
             text += CsvValue(*item);
         } else {
-            text += LineShown(*item);
+            text += TapeItemShown(*item);
         }
         text += '\n';
     }

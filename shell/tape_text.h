@@ -14,6 +14,9 @@ inline constexpr std::size_t kKeptTapeLimit = 10000;
 
 enum class TapeFormat { Text, Csv };
 
+// A tape item as the display shows it, without the blanks that pad it on the left.
+std::string_view TapeItemShown(std::string_view item);
+
 // Csv for a file name ending in ".csv" in any case, Text otherwise.
 TapeFormat TapeFormatOfName(std::string_view path);
 
