@@ -2,6 +2,7 @@
 // state in its widget and leaves the rest (keys, fonts) to DefWindowProc.
 #include "platform/control_procs.h"
 
+#include "platform/combo_entries.h"
 #include "platform/control_widgets.h"
 #include "platform/key_input.h"
 #include "platform/messages.h"
@@ -9,6 +10,7 @@
 #include "platform/window_record.h"
 
 #include <QAbstractItemView>
+#include <QStringList>
 
 namespace platform {
 namespace {
@@ -68,6 +70,20 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
         combo->setCurrentIndex(selected);
         if (combo->isEditable() && selected < 0)
             combo->setEditText(edit_text);
+    });
+}
+
+// Many entries in one change of the list (row by row the box would take its time over
+// each), the selection kept on the entry it was on.
+void InsertEntries(ComboWidget* combo, int at, const QStringList& texts) {
+    auto* entries = dynamic_cast<ComboEntries*>(combo->model());
+    if (!entries)
+        return;
+    int selected = combo->currentIndex();
+    combo->Quietly([&] {
+        entries->InsertTexts(at, texts);
+        if (selected >= at)
+            combo->setCurrentIndex(selected + static_cast<int>(texts.size()));
     });
 }
 
@@ -143,6 +159,19 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
             return CB_ERR;
         ChangeEntries(combo, index, true, TextOf(lparam));
         return index;
+    case CB_INSERTSTRINGS: {
+        auto* list = reinterpret_cast<const TextList*>(lparam);
+        if (index < 0)
+            index = combo->count();
+        if (index > combo->count() || !list)
+            return CB_ERR;
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(list->count));
+        for (std::size_t i = 0; i < list->count; ++i)
+            texts.append(QString::fromStdString(list->texts[i]));
+        InsertEntries(combo, index, texts);
+        return index;
+    }
     case CB_DELETESTRING:
         if (index < 0 || index >= combo->count())
             return CB_ERR;

@@ -1,5 +1,6 @@
 #include "platform/control_widgets.h"
 
+#include "platform/combo_entries.h"
 #include "platform/control_colour.h"
 #include "platform/draw_qt.h"
 #include "platform/icon_state.h"
@@ -14,6 +15,7 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QStringListModel>
 #include <QStyleOptionGroupBox>
 #include <QValidator>
 
@@ -197,6 +199,10 @@ void StaticWidget::paintEvent(QPaintEvent*) {
 }
 
 ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
+    setModel(new ComboEntries(this));
+    // Only the box's height is asked of its size hint: measuring every entry for a width
+    // would make each layout of a display tape of many thousand items slow.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setFocusPolicy(Qt::StrongFocus);
     if (editable) {
         setEditable(true);

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -98,6 +99,9 @@ enum : unsigned {
     CB_LIMITTEXT = 1211,  // wparam the most characters of the edit field
     CB_GETEDITSEL = 1212, // answers start | end << 16 of the edit field's selection
     CB_SETEDITSEL = 1213, // lparam start | end << 16
+    // The platform's own: many texts inserted at once, wparam the index of the first
+    // (-1: at the end), lparam a TextList*; answers that index, or CB_ERR.
+    CB_INSERTSTRINGS = 1290,
 
     // The first number free for a program's own messages.
     WM_USER = 0x4000,
@@ -136,6 +140,12 @@ enum : std::uint16_t { CTLCOLOR_BTN = 3, CTLCOLOR_DLG = 4, CTLCOLOR_STATIC = 6 }
 struct TextBuffer {
     char* text = nullptr;
     std::size_t size = 0;
+};
+
+// Texts for CB_INSERTSTRINGS, in order.
+struct TextList {
+    const std::string* texts = nullptr;
+    std::size_t count = 0;
 };
 
 // The draw request of an owner-drawn button (WM_DRAWITEM to its parent). The context

@@ -3,6 +3,7 @@
 # tables, and the start of the application.
 add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/combo_entries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_colour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_procs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_widgets.cpp

@@ -82,10 +82,11 @@ void RestoreKeptTape(KeypadShell& shell) {
     if (!ReadRegularFile(KeptTapeFile(shell), bytes, mode)) {
         return;
     }
+    // In one change of the list: item by item, 10,000 items would slow the start.
     std::vector<std::string> items = ReadKeptTapeText(bytes);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        shell.host.TapeInsert(static_cast<int>(i) + 1, items[i]);
-    }
+    TextList list{items.data(), items.size()};
+    SendDlgItemMessage(shell.window, resources::kDisplayTape, CB_INSERTSTRINGS, 1,
+                       reinterpret_cast<LParam>(&list));
 }
 
 int SaveKeptTape(KeypadShell& shell) {

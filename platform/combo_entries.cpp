@@ -1,0 +1,59 @@
+#include "platform/combo_entries.h"
+
+#include <iterator>
+
+namespace platform {
+
+int ComboEntries::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(reversed_.size());
+}
+
+QVariant ComboEntries::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return QVariant();
+    return reversed_[At(index.row())];
+}
+
+bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::EditRole))
+        return false;
+    reversed_[At(index.row())] = value.toString();
+    Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    return true;
+}
+
+Qt::ItemFlags ComboEntries::flags(const QModelIndex& index) const {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemNeverHasChildren
+                           : Qt::NoItemFlags;
+}
+
+bool ComboEntries::insertRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || row > rowCount() || count <= 0)
+        return false;
+    beginInsertRows(QModelIndex(), row, row + count - 1);
+    reversed_.insert(reversed_.end() - row, static_cast<std::size_t>(count), QString());
+    endInsertRows();
+    return true;
+}
+
+bool ComboEntries::removeRows(int row, int count, const QModelIndex& parent) {
+    if (parent.isValid() || row < 0 || count <= 0 || row + count > rowCount())
+        return false;
+    beginRemoveRows(QModelIndex(), row, row + count - 1);
+    auto end = reversed_.end() - row;
+    reversed_.erase(end - count, end);
+    endRemoveRows();
+    return true;
+}
+
+void ComboEntries::InsertTexts(int row, const QStringList& texts) {
+    if (row < 0 || row > rowCount() || texts.isEmpty())
+        return;
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(texts.size()) - 1);
+    reversed_.insert(reversed_.end() - row, texts.rbegin(), texts.rend());
+    endInsertRows();
+}
+
+} // namespace platform
