@@ -12,14 +12,14 @@ QVariant ComboEntries::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= rowCount() ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return QVariant();
-    return reversed_[At(index.row())];
+    return QString::fromStdString(reversed_[At(index.row())]);
 }
 
 bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || index.row() >= rowCount() ||
         (role != Qt::DisplayRole && role != Qt::EditRole))
         return false;
-    reversed_[At(index.row())] = value.toString();
+    reversed_[At(index.row())] = value.toString().toStdString();
     Q_EMIT dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
     return true;
 }
@@ -33,7 +33,7 @@ bool ComboEntries::insertRows(int row, int count, const QModelIndex& parent) {
     if (parent.isValid() || row < 0 || row > rowCount() || count <= 0)
         return false;
     beginInsertRows(QModelIndex(), row, row + count - 1);
-    reversed_.insert(reversed_.end() - row, static_cast<std::size_t>(count), QString());
+    reversed_.insert(reversed_.end() - row, static_cast<std::size_t>(count), std::string());
     endInsertRows();
     return true;
 }
@@ -52,7 +52,12 @@ void ComboEntries::InsertTexts(int row, const QStringList& texts) {
     if (row < 0 || row > rowCount() || texts.isEmpty())
         return;
     beginInsertRows(QModelIndex(), row, row + static_cast<int>(texts.size()) - 1);
-    reversed_.insert(reversed_.end() - row, texts.rbegin(), texts.rend());
+    std::vector<std::string> added;
+    added.reserve(static_cast<std::size_t>(texts.size()));
+    for (auto text = texts.rbegin(); text != texts.rend(); ++text)
+        added.push_back(text->toStdString());
+    reversed_.insert(reversed_.end() - row, std::make_move_iterator(added.begin()),
+                     std::make_move_iterator(added.end()));
     endInsertRows();
 }
 

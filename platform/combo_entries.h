@@ -1,13 +1,14 @@
 // Inside platform/ only: the entries of a combo box, texts alone. They are held newest
 // at the end, so the display tape's usual changes (an entry put in at the top or just
 // below it, the top one taken away) cost the same however long the tape has grown, and
-// each entry costs no more than its text.
+// as UTF-8, so that a short entry such as a display text needs no memory of its own.
 #pragma once
 
 #include <QAbstractListModel>
 #include <QString>
 #include <QStringList>
 
+#include <string>
 #include <vector>
 
 namespace platform {
@@ -29,7 +30,7 @@ class ComboEntries final : public QAbstractListModel {
   private:
     // Row r of the list is reversed_[size - 1 - r].
     std::size_t At(int row) const { return reversed_.size() - 1 - static_cast<std::size_t>(row); }
-    std::vector<QString> reversed_;
+    std::vector<std::string> reversed_;
 };
 
 } // namespace platform
