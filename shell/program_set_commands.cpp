@@ -21,7 +21,9 @@ using namespace platform;
 namespace {
 
 constexpr const char* kFilters = "Program sets (*.ini);;All files (*)";
-constexpr const char* kImportCaption = "Import programs";
+constexpr const char* kImportTitle = "Import programs";
+// The boxes' caption: not the file dialog's title, which stands for the dialog alone.
+constexpr const char* kBoxCaption = "Quorvane";
 
 // Asks for a file, starting in the folder last used; 1 with its path.
 int ChooseProgramSetFile(KeypadShell& shell, const char* title, bool saving, std::string& path) {
@@ -39,7 +41,7 @@ int ChooseProgramSetFile(KeypadShell& shell, const char* title, bool saving, std
 }
 
 void Tell(KeypadShell& shell, const std::string& text, unsigned icon) {
-    MessageBox(shell.window, text.c_str(), kImportCaption, MB_OK | icon);
+    MessageBox(shell.window, text.c_str(), kBoxCaption, MB_OK | icon);
 }
 
 // "Fn1 "add VAT"" for a named key, "Fn1" otherwise, one a line.
@@ -75,7 +77,7 @@ void ExportProgramsCommand(KeypadShell& shell) {
     }
     if (!SaveTextFile(path, programs::ProgramSetText(shell.stored))) {
         std::string message = "The programs could not be saved to " + path + ".";
-        MessageBox(shell.window, message.c_str(), "Export programs", MB_OK | MB_ICONSTOP);
+        MessageBox(shell.window, message.c_str(), kBoxCaption, MB_OK | MB_ICONSTOP);
     }
 }
 
@@ -85,7 +87,7 @@ void ImportProgramsCommand(KeypadShell& shell) {
         return;
     }
     std::string path;
-    if (!ChooseProgramSetFile(shell, kImportCaption, false, path)) {
+    if (!ChooseProgramSetFile(shell, kImportTitle, false, path)) {
         return;
     }
     std::string bytes;
@@ -110,7 +112,7 @@ void ImportProgramsCommand(KeypadShell& shell) {
     }
     std::string question = "The program set replaces the names and programs of:\n\n" +
                            KeysListed(shell.stored, changed) + "\nReplace them?";
-    if (MessageBox(shell.window, question.c_str(), kImportCaption, MB_YESNO | MB_ICONQUESTION) !=
+    if (MessageBox(shell.window, question.c_str(), kBoxCaption, MB_YESNO | MB_ICONQUESTION) !=
         static_cast<int>(IDYES)) {
         return;
     }

@@ -58,7 +58,7 @@ void SaveTapeAsCommand(KeypadShell& shell) {
         SavedTapeText(TapeBelowDisplay(shell, SIZE_MAX), TapeFormatOfName(choice.path));
     if (!SaveTextFile(choice.path, text)) {
         std::string message = "The tape could not be saved to " + choice.path + ".";
-        MessageBox(shell.window, message.c_str(), "Save tape as", MB_OK | MB_ICONSTOP);
+        MessageBox(shell.window, message.c_str(), "Quorvane", MB_OK | MB_ICONSTOP);
     }
 }
 
