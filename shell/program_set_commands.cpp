@@ -44,16 +44,23 @@ void Tell(KeypadShell& shell, const std::string& text, unsigned icon) {
     MessageBox(shell.window, text.c_str(), kBoxCaption, MB_OK | icon);
 }
 
-// "Fn1 "add VAT"" for a named key, "Fn1" otherwise, one a line.
-std::string KeysListed(const programs::StoredKeys& keys, const bool changed[]) {
+// One line a key: its number, its name now, and the name the set gives it:
+// Fn1 "Double", to be "add VAT".
+std::string KeysListed(const programs::StoredKeys& keys, const programs::ProgramSet& set,
+                       const bool changed[]) {
     std::string list;
     for (int index = 0; index < programs::kKeyCount; ++index) {
         if (!changed[index]) {
             continue;
         }
+        const char* now = keys.keys[index].name;
+        const char* given = set.keys[index].name;
         list += "Fn" + std::to_string(index + 1);
-        if (keys.keys[index].name[0] != '\0') {
-            list += std::string(" \"") + keys.keys[index].name + "\"";
+        if (now[0] != '\0') {
+            list += std::string(" \"") + now + "\"";
+        }
+        if (set.name_given[index] && given[0] != '\0' && std::string(now) != given) {
+            list += std::string(now[0] != '\0' ? ", to be \"" : " \"") + given + "\"";
         }
         list += '\n';
     }
@@ -111,7 +118,7 @@ void ImportProgramsCommand(KeypadShell& shell) {
         return;
     }
     std::string question = "The program set replaces the names and programs of:\n\n" +
-                           KeysListed(shell.stored, changed) + "\nReplace them?";
+                           KeysListed(shell.stored, set, changed) + "\nReplace them?";
     if (MessageBox(shell.window, question.c_str(), kBoxCaption, MB_YESNO | MB_ICONQUESTION) !=
         static_cast<int>(IDYES)) {
         return;
