@@ -9,10 +9,19 @@ int ComboEntries::rowCount(const QModelIndex& parent) const {
 }
 
 QVariant ComboEntries::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() ||
-        (role != Qt::DisplayRole && role != Qt::EditRole))
+    if (!index.isValid() || index.row() >= rowCount())
         return QVariant();
-    return QString::fromStdString(reversed_[At(index.row())]);
+    const std::string& text = reversed_[At(index.row())];
+    if (role == Qt::AccessibleTextRole) {
+        // A screen reader hears the entry without the blanks that pad it.
+        std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            return QString();
+        return QString::fromStdString(text.substr(first, text.find_last_not_of(' ') - first + 1));
+    }
+    if (role != Qt::DisplayRole && role != Qt::EditRole)
+        return QVariant();
+    return QString::fromStdString(text);
 }
 
 bool ComboEntries::setData(const QModelIndex& index, const QVariant& value, int role) {
