@@ -40,6 +40,14 @@ inline constexpr CalcCommand kCmdDisplayTape = 5026;
 inline constexpr CalcCommand kCmdFunctionKey1 = 5027;
 inline constexpr CalcCommand kCmdFunctionKey11 = 5037;
 
+// Commands beyond the keypad's own, numbered above all of its menu items: keeping the tape
+// between runs, saving and copying it, and exporting and importing the function keys.
+inline constexpr CalcCommand kCmdKeepTape = 57700;
+inline constexpr CalcCommand kCmdSaveTapeAs = 57701;
+inline constexpr CalcCommand kCmdCopyTape = 57702;
+inline constexpr CalcCommand kCmdExportPrograms = 57703;
+inline constexpr CalcCommand kCmdImportPrograms = 57704;
+
 // Notifications of the display tape.
 inline constexpr std::uint16_t kNotifySelectionChange = 1;
 inline constexpr std::uint16_t kNotifyKillFocus = 4;

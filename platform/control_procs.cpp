@@ -2,8 +2,8 @@
 // state in its widget and leaves the rest (keys, fonts) to DefWindowProc.
 #include "platform/control_procs.h"
 
-#include "platform/accessible_words.h"
 #include "platform/clipboard_x11.h"
+#include "platform/combo_entries.h"
 #include "platform/control_widgets.h"
 #include "platform/key_input.h"
 #include "platform/messages.h"
@@ -12,6 +12,7 @@
 #include "platform/window_record.h"
 
 #include <QAbstractItemView>
+#include <QStringList>
 
 namespace platform {
 namespace {
@@ -54,7 +55,6 @@ LResult EditCommand(QLineEdit* edit, unsigned message) {
     return 0;
 }
 
-// 1 if the window is the combo box or its edit field.
 // Inserting and deleting entries keep the selected entry, as the list's own index would;
 // deleting the selected one leaves none selected (Qt would pick another, or the first
 // entry of an empty list). The edit field keeps its text.
@@ -62,12 +62,9 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
     int selected = combo->currentIndex();
     QString edit_text = combo->currentText();
     combo->Quietly([&] {
-        if (insert) {
+        if (insert)
             combo->insertItem(at, text);
-            // A screen reader hears the entry without its padding.
-            combo->setItemData(at, QString::fromStdString(WithoutPadding(text.toStdString())),
-                               Qt::AccessibleTextRole);
-        } else
+        else
             combo->removeItem(at);
         if (selected >= 0 && selected >= at)
             selected = insert ? selected + 1 : (selected == at ? -1 : selected - 1);
@@ -77,6 +74,21 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
     });
 }
 
+// Many entries in one change of the list (row by row the box would take its time over
+// each), the selection kept on the entry it was on.
+void InsertEntries(ComboWidget* combo, int at, const QStringList& texts) {
+    auto* entries = dynamic_cast<ComboEntries*>(combo->model());
+    if (!entries)
+        return;
+    int selected = combo->currentIndex();
+    combo->Quietly([&] {
+        entries->InsertTexts(at, texts);
+        if (selected >= at)
+            combo->setCurrentIndex(selected + static_cast<int>(texts.size()));
+    });
+}
+
+// 1 if the window is the combo box or its edit field.
 bool WithinCombo(WindowHandle window, const Window* combo) {
     return IsWindow(window) && (window == combo || window->parent == combo);
 }
@@ -149,6 +161,19 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
             return CB_ERR;
         ChangeEntries(combo, index, true, TextOf(lparam));
         return index;
+    case CB_INSERTSTRINGS: {
+        auto* list = reinterpret_cast<const TextList*>(lparam);
+        if (index < 0)
+            index = combo->count();
+        if (index > combo->count() || !list)
+            return CB_ERR;
+        QStringList texts;
+        texts.reserve(static_cast<qsizetype>(list->count));
+        for (std::size_t i = 0; i < list->count; ++i)
+            texts.append(QString::fromStdString(list->texts[i]));
+        InsertEntries(combo, index, texts);
+        return index;
+    }
     case CB_DELETESTRING:
         if (index < 0 || index >= combo->count())
             return CB_ERR;

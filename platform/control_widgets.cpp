@@ -1,6 +1,7 @@
 #include "platform/control_widgets.h"
 
 #include "platform/accessible.h"
+#include "platform/combo_entries.h"
 #include "platform/control_colour.h"
 #include "platform/draw_qt.h"
 #include "platform/icon_state.h"
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPainter>
+#include <QStringListModel>
 #include <QStyleOptionGroupBox>
 #include <QValidator>
 
@@ -205,6 +207,10 @@ void StaticWidget::paintEvent(QPaintEvent*) {
 }
 
 ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
+    setModel(new ComboEntries(this));
+    // Only the box's height is asked of its size hint: measuring every entry for a width
+    // would make each layout of a display tape of many thousand items slow.
+    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setFocusPolicy(Qt::StrongFocus);
     if (editable) {
         setEditable(true);

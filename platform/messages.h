@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -104,6 +105,9 @@ enum : unsigned {
     CB_LIMITTEXT = 1211,  // wparam the most characters of the edit field
     CB_GETEDITSEL = 1212, // answers start | end << 16 of the edit field's selection
     CB_SETEDITSEL = 1213, // lparam start | end << 16
+    // The platform's own: many texts inserted at once, wparam the index of the first
+    // (-1: at the end), lparam a TextList*; answers that index, or CB_ERR.
+    CB_INSERTSTRINGS = 1290,
 
     // The first number free for a program's own messages.
     WM_USER = 0x4000,
@@ -116,6 +120,8 @@ inline constexpr WParam SC_KEYMENU = 0xF100;
 // Commands of the standard buttons.
 inline constexpr unsigned IDOK = 1;
 inline constexpr unsigned IDCANCEL = 2;
+inline constexpr unsigned IDYES = 6;
+inline constexpr unsigned IDNO = 7;
 
 // Notifications, in the high word of a control's WM_COMMAND lparam.
 enum : std::uint16_t {
@@ -142,6 +148,12 @@ enum : std::uint16_t { CTLCOLOR_BTN = 3, CTLCOLOR_DLG = 4, CTLCOLOR_STATIC = 6 }
 struct TextBuffer {
     char* text = nullptr;
     std::size_t size = 0;
+};
+
+// Texts for CB_INSERTSTRINGS, in order.
+struct TextList {
+    const std::string* texts = nullptr;
+    std::size_t count = 0;
 };
 
 // The draw request of an owner-drawn button (WM_DRAWITEM to its parent). The context

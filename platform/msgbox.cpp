@@ -18,11 +18,22 @@ int MessageBox(WindowHandle owner, const char* text, const char* caption, unsign
     box.setTextFormat(Qt::PlainText);
     box.setIcon(flags & MB_ICONSTOP          ? QMessageBox::Critical
                 : flags & MB_ICONINFORMATION ? QMessageBox::Information
+                : flags & MB_ICONQUESTION    ? QMessageBox::Question
                                              : QMessageBox::NoIcon);
-    box.setStandardButtons(QMessageBox::Ok);
-    box.setEscapeButton(QMessageBox::Ok);
+    if (flags & MB_YESNO) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setDefaultButton(QMessageBox::Yes);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.setEscapeButton(QMessageBox::Ok);
+    }
     const int answer = RunModalDialog(box, owner, (flags & MB_TASKMODAL) != 0);
-    return answer < 0 ? 0 : static_cast<int>(IDOK);
+    if (answer < 0)
+        return 0;
+    if (flags & MB_YESNO)
+        return static_cast<int>(box.clickedButton() == box.button(QMessageBox::Yes) ? IDYES : IDNO);
+    return static_cast<int>(IDOK);
 }
 
 } // namespace platform

@@ -10,6 +10,8 @@ enum : unsigned {
     MB_OK = 0x0,
     MB_ICONSTOP = 0x1,
     MB_ICONINFORMATION = 0x2,
+    MB_YESNO = 0x4, // Yes and No buttons in place of OK
+    MB_ICONQUESTION = 0x8,
     // Every window of the program takes no input while the box is up. Without it only the
     // owner is blocked, and a box without owner blocks nothing.
     MB_TASKMODAL = 0x100,
@@ -19,8 +21,9 @@ enum : unsigned {
 inline constexpr const char* kDefaultMessageBoxCaption = "Error";
 
 // Shows the box (text and caption in UTF-8; a null caption gives the default caption)
-// and returns when the user has closed it: IDOK (1), or 0 when it could not be shown or
-// the loop was asked to quit meanwhile (WM_QUIT is posted again for the loop outside).
+// and returns when the user has closed it: IDOK (1), or with MB_YESNO IDYES or IDNO (Esc
+// and closing the box are No); 0 when it could not be shown or the loop was asked to quit
+// meanwhile (WM_QUIT is posted again for the loop outside).
 int MessageBox(WindowHandle owner, const char* text, const char* caption, unsigned flags);
 
 } // namespace platform

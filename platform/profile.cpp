@@ -217,4 +217,14 @@ int SaveProfile(const Profile& profile, std::string* reason) {
     return SaveFileAtomically(profile.path, ProfileText(profile), reason);
 }
 
+int SaveTextFile(const std::string& path, std::string_view text, std::string* reason) {
+    if (path.empty() || !MakeParentDirectories(path)) {
+        if (reason != nullptr) {
+            *reason = std::strerror(errno);
+        }
+        return 0;
+    }
+    return SaveFileAtomically(path, text, reason);
+}
+
 } // namespace platform

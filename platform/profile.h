@@ -59,4 +59,11 @@ std::string ProfileText(const Profile& profile);
 // written, with the reason in words in *reason if given, and the old file stays whole.
 int SaveProfile(const Profile& profile, std::string* reason = nullptr);
 
+// Writes text to the file at path by the same rules as SaveProfile, for the program's
+// other files (the kept tape, a saved tape, a program set): a file already there keeps its
+// permission bits. Returns 1 when saved; 0 when not, with the reason in *reason if given,
+// and the old file stays whole.
+int SaveTextFile(const std::string& path, std::string_view text,
+                 std::string* reason = nullptr);
+
 } // namespace platform

@@ -47,6 +47,25 @@ int ReadRegularFile(const std::string& path, std::string& bytes) {
     return 1;
 }
 
+unsigned RegularFileMode(const std::string& path) {
+    struct stat info {};
+    if (stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return 0;
+    }
+    return static_cast<unsigned>(info.st_mode & 07777);
+}
+
+int RemoveRegularFile(const std::string& path) {
+    struct stat info {};
+    if (lstat(path.c_str(), &info) != 0) {
+        return errno == ENOENT ? 1 : 0;
+    }
+    if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
+        return 0;
+    }
+    return unlink(path.c_str()) == 0 || errno == ENOENT ? 1 : 0;
+}
+
 int MakeParentDirectories(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos || slash == 0) {

@@ -10,6 +10,14 @@ namespace platform {
 // missing, unreadable or non-regular file, with errno ENOENT only when nothing is there.
 int ReadRegularFile(const std::string& path, std::string& bytes);
 
+// The permission bits of the regular file at path (followed through links); 0 when there
+// is none.
+unsigned RegularFileMode(const std::string& path);
+
+// Removes the file at path when it is a regular file or a link (the link itself, never
+// what it points to). Returns 1 when nothing of that kind is there any more.
+int RemoveRegularFile(const std::string& path);
+
 // Makes the directories above path that do not exist yet (mode 0700). Returns 1 when the
 // parent directory exists afterwards.
 int MakeParentDirectories(const std::string& path);

@@ -1,5 +1,6 @@
 # The services beside the window system: message boxes, the beep, the clipboard, fonts
-# and drawing, the help viewer, the previous instance and the end of the session.
+# and drawing, the file dialog, the help viewer, the previous instance and the end of the
+# session.
 add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/beep.cpp
   ${CMAKE_CURRENT_LIST_DIR}/clipboard.cpp
@@ -10,6 +11,7 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/draw_qt.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_shapes.cpp
   ${CMAKE_CURRENT_LIST_DIR}/draw_stock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/file_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/font_metrics.cpp

@@ -8,6 +8,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/accessible_menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessible_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/combo_entries.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_colour.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_procs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_widgets.cpp

@@ -2,6 +2,8 @@
 // programs address.
 #pragma once
 
+#include "core/commands.h"
+
 #include <cstdint>
 
 namespace resources {
@@ -46,6 +48,12 @@ inline constexpr std::uint16_t kMenuExtraKeys = 40018;
 inline constexpr std::uint16_t kMenuHelpContents = 40005;
 inline constexpr std::uint16_t kMenuUsingHelp = 40006;
 inline constexpr std::uint16_t kMenuAbout = 57669;
+// The tape and the program sets, after the items above.
+inline constexpr std::uint16_t kMenuKeepTape = core::kCmdKeepTape;
+inline constexpr std::uint16_t kMenuSaveTapeAs = core::kCmdSaveTapeAs;
+inline constexpr std::uint16_t kMenuCopyTape = core::kCmdCopyTape;
+inline constexpr std::uint16_t kMenuExportPrograms = core::kCmdExportPrograms;
+inline constexpr std::uint16_t kMenuImportPrograms = core::kCmdImportPrograms;
 
 // Commands only the key tables send (no handler) and menu 111's.
 inline constexpr std::uint16_t kCommandEscape = 2;

@@ -8,6 +8,8 @@
 #include "shell/font_command.h"
 #include "shell/help_commands.h"
 #include "shell/keypad_shell.h"
+#include "shell/program_set_commands.h"
+#include "shell/tape_commands.h"
 
 namespace shell {
 
@@ -43,6 +45,21 @@ void DispatchCommand(KeypadShell& shell, core::CalcCommand command, std::uint16_
         return;
     case resources::kMenuAbout:
         AboutCommand(shell);
+        return;
+    case resources::kMenuCopyTape:
+        CopyTapeCommand(shell);
+        return;
+    case resources::kMenuSaveTapeAs:
+        SaveTapeAsCommand(shell);
+        return;
+    case resources::kMenuKeepTape:
+        KeepTapeCommand(shell);
+        return;
+    case resources::kMenuExportPrograms:
+        ExportProgramsCommand(shell);
+        return;
+    case resources::kMenuImportPrograms:
+        ImportProgramsCommand(shell);
         return;
     default:
         core::ExecuteKeypadCommand(shell.calculator, command, notification);

@@ -1,5 +1,6 @@
 // WM_COMMAND of the keypad window, by CalcCommand: the keypad commands, the Program
-// button and the function keys, the configuration, help and About commands. Buttons,
+// button and the function keys, the configuration, help and About commands, and the
+// tape's and the program sets' commands. Buttons,
 // the menu, the key tables and playing programs all arrive here.
 #pragma once
 

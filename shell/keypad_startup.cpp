@@ -18,6 +18,7 @@
 #include "shell/placement_hooks.h"
 #include "shell/settings.h"
 #include "shell/settings_notices.h"
+#include "shell/tape_commands.h"
 
 namespace shell {
 
@@ -113,6 +114,7 @@ int StartKeypad(KeypadShell& shell, int show_command, const std::string& setting
     MeasureKeypadFonts(shell);
     InstallForwarding(shell);
     ApplyConfiguration(shell);
+    RestoreKeptTape(shell);
     ClampPositions(shell);
 
     if (ShowsMinimised(show_command)) {

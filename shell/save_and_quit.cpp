@@ -5,13 +5,18 @@
 #include "shell/keypad_fonts.h"
 #include "shell/keypad_shell.h"
 #include "shell/settings.h"
+#include "shell/tape_commands.h"
 
 namespace shell {
 
 int SaveSettings(KeypadShell& shell, std::string* reason) {
     shell.settings.memory1 = shell.calculator.memories.Memory1;
     shell.settings.memory2 = shell.calculator.memories.Memory2;
-    return SaveShellSettings(shell.settings, shell.stored, shell.settings_path, reason);
+    if (!SaveShellSettings(shell.settings, shell.stored, shell.settings_path, reason)) {
+        SaveKeptTape(shell, nullptr);
+        return 0;
+    }
+    return SaveKeptTape(shell, reason);
 }
 
 static void SaveOnce(KeypadShell& shell, EndOfRun end) {

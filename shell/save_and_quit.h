@@ -15,8 +15,9 @@ struct KeypadShell;
 
 void SaveAndQuit(KeypadShell& shell, EndOfRun end);
 
-// The live values into ShellSettings (the memories) and the settings file written.
-// Returns 1 when the file was saved; 0 with the system's reason in *reason otherwise.
+// The live values into ShellSettings (the memories) and the settings file written, and
+// the kept tape's file when the tape is kept. Returns 1 when the files were saved; 0 with
+// the system's reason in *reason otherwise.
 int SaveSettings(KeypadShell& shell, std::string* reason);
 
 } // namespace shell

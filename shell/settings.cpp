@@ -139,17 +139,32 @@ static void WriteSetting(const SettingKey& row, const ShellSettings& settings,
     }
 }
 
+// [Tape] "Keep tape" lives beside the 36 keys: it is written only once the option has been
+// turned on, so the file of a user who never does holds the 36 alone.
+static constexpr const char* kTapeSection = "Tape";
+static constexpr const char* kKeepTapeKey = "Keep tape";
+
+static bool HasKey(const platform::Profile& profile, const char* section, const char* key) {
+    char value[2];
+    return platform::ProfileReadString(profile, section, key, "\x01", value, sizeof value) != 1 ||
+           value[0] != '\x01';
+}
+
 void ReadShellSettings(ShellSettings& settings, programs::StoredKeys& keys,
                        const platform::Profile& profile, WindowPosition centred) {
     for (const SettingKey& row : kSettingKeys) {
         ReadSetting(row, settings, keys, profile, centred);
     }
+    settings.keep_tape = ReadWordYesNo(profile, kTapeSection, kKeepTapeKey);
 }
 
 void WriteShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
                         platform::Profile& profile) {
     for (const SettingKey& row : kSettingKeys) {
         WriteSetting(row, settings, keys, profile);
+    }
+    if (settings.keep_tape || HasKey(profile, kTapeSection, kKeepTapeKey)) {
+        WriteYesNo(profile, kTapeSection, kKeepTapeKey, settings.keep_tape);
     }
 }
 

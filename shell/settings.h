@@ -19,13 +19,15 @@ std::string SettingsFilePath();
 // "No. of significant figures", which start-up needs before the window is created.
 std::int16_t ReadPrecisionSetting(const platform::Profile& profile);
 
-// Every key of the file into settings and keys; what is missing or cannot be read gives
-// its default. centred gives the defaults of "X pos" and "Y pos", which the caller works out
-// from the desktop and the window as first created (CentredPosition).
+// Every key of the file (the 36 and "Keep tape") into settings and keys; what is missing
+// or cannot be read gives its default. centred gives the defaults of "X pos" and "Y pos",
+// which the caller works out from the desktop and the window as first created
+// (CentredPosition).
 void ReadShellSettings(ShellSettings& settings, programs::StoredKeys& keys,
                        const platform::Profile& profile, WindowPosition centred);
 
-// All 36 keys, in their order, into profile.
+// All 36 keys, in their order, into profile; then [Tape] "Keep tape" when the option is
+// on or the file has the key already.
 void WriteShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
                         platform::Profile& profile);
 

@@ -30,6 +30,7 @@ struct ShellSettings {
     char font_name[kFontNameSize] = "MS Sans Serif";
     bool italic = false;
     bool extra_keys = false; // Fn5 to Fn11 shown, the full layout
+    bool keep_tape = false;  // the tape is kept in a file of its own between runs
 };
 
 } // namespace shell

@@ -45,8 +45,8 @@ int ParseKeyProgram(std::string_view text, KeysOptions& options, std::string& er
 }
 
 int IsValueOption(std::string_view arg) {
-    return arg == "--precision" || arg == "--clipboard" || arg == "--settings" || arg == "--save" ||
-           arg == "--key";
+    return arg == "--precision" || arg == "--clipboard" || arg == "--settings" ||
+           arg == "--programs" || arg == "--save" || arg == "--key" || arg == "--format";
 }
 
 } // namespace
@@ -82,11 +82,22 @@ int ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& e
             options.clipboard = std::string(value);
         } else if (arg == "--settings") {
             options.settings = std::string(value);
+        } else if (arg == "--programs") {
+            options.programs = std::string(value);
+        } else if (arg == "--format") {
+            if (value != "text" && value != "json") {
+                error = "--format needs text or json, not \"" + std::string(value) + "\"";
+                return 0;
+            }
+            options.format = value == "text" ? KeysFormat::Text : KeysFormat::Json;
         } else if (arg == "--save") {
             options.save = std::string(value);
         } else if (!ParseKeyProgram(value, options, error)) {
             return 0;
         }
+    }
+    if (at + 1 == argc && std::string_view(argv[at]) == "-") {
+        return 1; // the script alone "-": standard input, as with no script at all
     }
     for (int first = at; at < argc; ++at) {
         if (at > first) {

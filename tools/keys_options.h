@@ -1,5 +1,5 @@
 // The command line of quorvane-keys: [--precision N] [--clipboard TEXT] [--settings FILE]
-// [--save FILE] [--key N=PROGRAM]... [--] [SCRIPT...].
+// [--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json] [--] [SCRIPT...|-].
 #pragma once
 
 #include <optional>
@@ -9,14 +9,18 @@
 
 namespace tools {
 
+enum class KeysFormat { Json, Text };
+
 struct KeysOptions {
     int precision = 8;
-    int precision_given = 0;                       // --precision wins over the settings file's
-    std::optional<std::string> settings;           // start from this settings file
-    std::optional<std::string> save;               // save the settings here at the end of the run
+    int precision_given = 0;             // --precision wins over the settings file's
+    std::optional<std::string> settings; // start from this settings file
+    std::optional<std::string> programs; // the function keys from this set or settings file
+    std::optional<std::string> save;     // save the settings here at the end of the run
     std::vector<std::pair<int, std::string>> keys; // --key: key number 1..11, stored program
     std::optional<std::string> clipboard;          // none: the clipboard starts without text
-    int script_given = 0;                          // 0: the keys come from standard input
+    KeysFormat format = KeysFormat::Json;          // text: the display value alone
+    int script_given = 0;                          // 0: the keys come from standard input ("-")
     std::string script;                            // the SCRIPT arguments joined with one blank
 };
 

@@ -1,5 +1,7 @@
 #include "tools/keys_report.h"
 
+#include "shell/tape_text.h"
+
 namespace tools {
 namespace {
 
@@ -20,6 +22,11 @@ std::string Text(const char* bytes) {
 }
 
 } // namespace
+
+std::string KeysTextReport(const KeysSession& session) {
+    std::vector<std::string> tape = session.host.TapeTexts();
+    return std::string(tape.empty() ? std::string_view() : shell::TapeItemShown(tape[0])) + "\n";
+}
 
 nlohmann::ordered_json KeysReport(const KeysSession& session) {
     const MemoryHost& host = session.host;

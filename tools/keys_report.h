@@ -12,4 +12,7 @@ namespace tools {
 // recording (the working program of the key being programmed, or null).
 nlohmann::ordered_json KeysReport(const KeysSession& session);
 
+// --format text: the display's value as it shows it, without its padding, and a newline.
+std::string KeysTextReport(const KeysSession& session);
+
 } // namespace tools

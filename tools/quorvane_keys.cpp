@@ -9,6 +9,7 @@
 
 #include "tools/key_script.h"
 #include "tools/keys_options.h"
+#include "tools/keys_programs.h"
 #include "tools/keys_report.h"
 #include "tools/keys_session.h"
 #include "tools/keys_settings.h"
@@ -21,8 +22,8 @@ constexpr int kExitSaveFailed = 1;
 int Fail(const std::string& message) {
     std::fprintf(stderr, "quorvane-keys: %s\n", message.c_str());
     std::fprintf(stderr, "usage: quorvane-keys [--precision N] [--clipboard TEXT] "
-                         "[--settings FILE] [--save FILE] [--key N=PROGRAM]... [--] "
-                         "[SCRIPT...]\n");
+                         "[--settings FILE] [--programs FILE] [--save FILE] [--key N=PROGRAM]... "
+                         "[--format text|json] [--] [SCRIPT...|-]\n");
     return kExitBadUse;
 }
 
@@ -48,6 +49,10 @@ int main(int argc, char** argv) {
     if (options.settings) {
         tools::LoadKeysSettings(*options.settings, settings, session->stored);
     }
+    if (options.programs && !tools::LoadKeysPrograms(*options.programs, session->stored, error)) {
+        std::fprintf(stderr, "quorvane-keys: %s\n", error.c_str());
+        return kExitBadUse;
+    }
     for (const auto& [number, program] : options.keys) {
         programs::SetKeyProgram(session->stored.keys[number - 1], program.c_str());
     }
@@ -60,9 +65,17 @@ int main(int argc, char** argv) {
         }
         tools::RunStep(*session, step);
     }
-    std::cout << tools::KeysReport(*session).dump(-1, ' ', false,
-                                                  nlohmann::json::error_handler_t::replace)
-              << '\n';
+    if (options.format == tools::KeysFormat::Text) {
+        // The value alone goes to the pipe; what the calculator said goes beside it.
+        for (const tools::ShownMessage& message : session->host.messages) {
+            std::fprintf(stderr, "quorvane-keys: %s\n", message.text.c_str());
+        }
+        std::cout << tools::KeysTextReport(*session);
+    } else {
+        std::cout << tools::KeysReport(*session).dump(-1, ' ', false,
+                                                      nlohmann::json::error_handler_t::replace)
+                  << '\n';
+    }
     if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save)) {
         std::fprintf(stderr, "quorvane-keys: the settings could not be saved to %s\n",
                      options.save->c_str());

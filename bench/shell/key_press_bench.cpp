@@ -2,6 +2,8 @@
 // entering the platform to the end of the loop step whose command sets the display's new
 // text, for 10,000 keys typed while the display tape holds 100,000 items. Prints the
 // median, the 99th percentile and the slowest key in microseconds.
+// With --kept-tape N the calculator starts with Keep tape on and a kept tape of N items,
+// and the keys are typed on the tape as start-up put it back.
 #include "core/commands.h"
 #include "core/keypad.h"
 #include "platform/application.h"
@@ -20,7 +22,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,6 +58,16 @@ int main(int argc, char** argv) {
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvane-key-bench";
     std::filesystem::remove_all(folder);
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    long kept = argc > 2 && std::strcmp(argv[1], "--kept-tape") == 0 ? std::atol(argv[2]) : 0;
+    if (kept > 0) {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / "QUORVANE.INI") << "[Tape]\nKeep tape=Yes\n";
+        std::ofstream tape(folder / "QUORVANE.TAP");
+        for (long i = 0; i < kept; ++i) {
+            std::string number = std::to_string(i * 7919 % 100000) + ".";
+            tape << std::string(13 - number.size(), ' ') << number << '\n';
+        }
+    }
     platform::StartApplication(argc, argv);
     shell::KeypadShell& shell = shell::TheShell();
     shell::StartKeypad(shell, platform::SW_SHOWNORMAL, (folder / "QUORVANE.INI").string());
@@ -60,7 +75,8 @@ int main(int argc, char** argv) {
 
     // Each "=" keeps a copy of its result: the tape grows to 100,000 items.
     core::ExecuteKeypadCommand(shell.calculator, '7', 0);
-    while (platform::SendDlgItemMessage(shell.window, 5026, platform::CB_GETCOUNT, 0, 0) < 100000) {
+    while (kept == 0 &&
+           platform::SendDlgItemMessage(shell.window, 5026, platform::CB_GETCOUNT, 0, 0) < 100000) {
         core::ExecuteKeypadCommand(shell.calculator, core::kCmdEquals, 0);
     }
 

@@ -2,9 +2,12 @@
 # Start-up and memory of the calculator against the reference Qt program, under one Xvfb
 # started with -noreset and no window manager: 2 warm-ups, then 10 runs of each, taken
 # in turn. Prints each run and the medians with their ratios.
-# Usage: bench/shell/startup_bench.sh [BUILD_DIR]   (default: build)
+# Usage: bench/shell/startup_bench.sh [BUILD_DIR] [KEPT_ITEMS]   (default: build, none)
+# With KEPT_ITEMS the calculator starts with Keep tape on and a kept tape of that many
+# items, which it puts back before its keypad window is shown.
 set -euo pipefail
 build=${1:-build}
+kept_items=${2:-0}
 timer=$build/bench/shell/shell_map_timer
 reference=$build/bench/shell/shell_reference_window
 calculator=$build/shell/quorvane
@@ -20,10 +23,18 @@ trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
 export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+if [ "$kept_items" -gt 0 ]; then
+    mkdir -p "$XDG_CONFIG_HOME/quorvane"
+    printf '[Tape]\nKeep tape=Yes\n' >"$XDG_CONFIG_HOME/quorvane/QUORVANE.INI"
+    awk -v n="$kept_items" 'BEGIN { for (i = 0; i < n; i++) printf "%13s\n", (i * 7919 % 100000) "." }' \
+        >"$work/kept.tap"
+fi
 
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 for run in $(seq -2 10); do
     r=$("$timer" "$reference" 2>/dev/null)
+    # Every run starts from the same kept tape (a run saves the tape it ends with).
+    [ "$kept_items" -gt 0 ] && cp "$work/kept.tap" "$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP"
     q=$("$timer" --ok "$calculator" 2>/dev/null)
     [ "$run" -le 0 ] && continue # warm-ups
     echo "run $run reference: $r | quorvane: $q"

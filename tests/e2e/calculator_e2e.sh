@@ -75,9 +75,9 @@ menus)
     [ "$full" -gt "$compact" ] || fail "Alt+C, K left the window $full wide (was $compact)"
     keys_to "$keypad" F10 Right Down Up Return # in the full layout F10 is Fn10: no menu
     [ "$(width)" = "$full" ] || fail "F10 selected the menu bar in the full layout"
-    keys_to "$keypad" alt Right Down Up Return # the bar, Configure, its last item
-    [ "$(width)" = "$compact" ] || fail "Alt alone, Right, Down, Up, Enter kept $(width)"
-    keys_to "$keypad" F10 Right Down Up Return
+    keys_to "$keypad" alt Right Down Up Up Return # the bar, Configure, its last item but one
+    [ "$(width)" = "$compact" ] || fail "Alt alone, Right, Down, Up, Up, Enter kept $(width)"
+    keys_to "$keypad" F10 Right Down Up Up Return
     [ "$(width)" = "$full" ] || fail "F10 did not select the bar in the compact layout"
     keys_to "$keypad" c 5 alt+o c alt+m ctrl+c # Mem 2 +, then Mem 2 Recall
     [ "$(xclip -o -selection clipboard)" = "5.0000000" ] ||

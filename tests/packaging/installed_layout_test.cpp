@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -103,20 +104,34 @@ fs::path InstalledLayoutTest::prefix;
 
 TEST_F(InstalledLayoutTest, ProgramHelpEntryMetadataAndManualPage) {
     const std::string id = kAppId;
-    for (const char* file :
-         {"bin/quorvane", "share/quorvane/QUORVANE.HLP", "share/man/man1/quorvane.1.gz"})
+    for (const char* file : {"bin/quorvane", "bin/quorvane-keys", "share/quorvane/QUORVANE.HLP",
+                             "share/man/man1/quorvane.1.gz", "share/man/man1/quorvane-keys.1.gz"})
         EXPECT_TRUE(fs::is_regular_file(prefix / file)) << file;
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/applications" / (id + ".desktop")));
     EXPECT_TRUE(fs::is_regular_file(prefix / "share/metainfo" / (id + ".metainfo.xml")));
     const fs::perms perms = fs::status(prefix / "bin/quorvane").permissions();
     EXPECT_NE(perms & fs::perms::others_exec, fs::perms::none);
     // The installer is not on the PATH: "install" is the system's own tool.
-    EXPECT_EQ(std::distance(fs::directory_iterator(prefix / "bin"), fs::directory_iterator()), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(prefix / "bin"), fs::directory_iterator()), 2);
 
-    const CommandRun page = RunCommand(Quoted(QUORVANE_GZIP) + " -dc " +
-                                       Quoted((prefix / "share/man/man1/quorvane.1.gz").string()));
-    EXPECT_EQ(page.status, 0);
-    EXPECT_EQ(page.output.rfind(".TH QUORVANE 1 ", 0), 0u) << page.output.substr(0, 80);
+    for (const char* title : {"quorvane", "quorvane-keys"}) {
+        const fs::path file = prefix / "share/man/man1" / (std::string(title) + ".1.gz");
+        const CommandRun page = RunCommand(Quoted(QUORVANE_GZIP) + " -dc " + Quoted(file.string()));
+        EXPECT_EQ(page.status, 0);
+        std::string heading = ".TH " + std::string(title) + " 1 ";
+        for (char& c : heading)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        EXPECT_EQ(page.output.rfind(heading, 0), 0u) << page.output.substr(0, 80);
+    }
+}
+
+// The installed quorvane-keys runs a script from a pipe.
+TEST_F(InstalledLayoutTest, KeypadCommandRunsFromThePrefix) {
+    const CommandRun run = RunCommand("echo '2+3*4=' | " +
+                                      Quoted((prefix / "bin/quorvane-keys").string()) +
+                                      " --format text -");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_EQ(run.output, "20.\n");
 }
 
 // The installed program finds the installed help file through its lookup.

@@ -76,6 +76,31 @@ TEST_F(ControlTest, ListItemsByIndexWithBoundedReads) {
     EXPECT_EQ(SendMessage(list_, CB_GETCOUNT, 0, 0), 0);
 }
 
+// Many entries at once land in order where they are put, the selection stays on its entry,
+// and single inserts and deletes at any place keep the order; a reader hears no padding.
+TEST_F(ControlTest, ManyEntriesAtOnceAndTheOrderOfEveryChange) {
+    SendMessage(list_, CB_SETCURSEL, 1, 0); // "Fn2"
+    const std::string texts[] = {"  a", "b", "c  "};
+    TextList list{texts, 3};
+    EXPECT_EQ(SendMessage(list_, CB_INSERTSTRINGS, 1, reinterpret_cast<LParam>(&list)), 1);
+    SendMessage(list_, CB_INSERTSTRING, 6, reinterpret_cast<LParam>("end"));
+    SendMessage(list_, CB_DELETESTRING, 0, 0);
+    SendMessage(list_, CB_INSERTSTRING, 0, reinterpret_cast<LParam>("top"));
+    std::vector<std::string> entries;
+    for (int i = 0; i < SendMessage(list_, CB_GETCOUNT, 0, 0); ++i) {
+        char text[16];
+        TextBuffer buffer{text, sizeof text};
+        SendMessage(list_, CB_GETLBTEXT, static_cast<WParam>(i), reinterpret_cast<LParam>(&buffer));
+        entries.push_back(text);
+    }
+    EXPECT_EQ(entries, (std::vector<std::string>{"top", "  a", "b", "c  ", "Fn2", "Fn3", "end"}));
+    EXPECT_EQ(SendMessage(list_, CB_GETCURSEL, 0, 0), 4);
+    auto* combo = qobject_cast<QComboBox*>(WidgetOf(list_));
+    ASSERT_NE(combo, nullptr);
+    EXPECT_EQ(combo->itemData(1, Qt::AccessibleTextRole).toString(), QStringLiteral("a"));
+    EXPECT_EQ(SendMessage(list_, CB_INSERTSTRINGS, 99, reinterpret_cast<LParam>(&list)), CB_ERR);
+}
+
 TEST_F(ControlTest, NameFieldKeepsItsLimitAndSelection) {
     WindowHandle name = GetDlgItem(list_, COMBO_EDIT_ID);
     ASSERT_NE(name, nullptr);

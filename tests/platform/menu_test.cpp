@@ -46,13 +46,20 @@ class MenuTest : public WindowTest {
 
 TEST_F(MenuTest, ItemsCarryTheirTextsAndNoShortcuts) {
     QMenu* edit = bar_->actions().at(0)->menu();
-    ASSERT_EQ(edit->actions().size(), 2);
-    EXPECT_EQ(edit->actions().at(0)->text(), QStringLiteral("&Copy\tCtrl+C"));
+    // Copy and Paste, then the tape's and the program sets' items after a separator each.
+    QStringList texts;
+    for (QAction* action : edit->actions())
+        texts.append(action->text());
+    EXPECT_EQ(texts,
+              (QStringList{"&Copy\tCtrl+C", "&Paste\tCtrl+V", "", "Copy &tape", "Save tape &as...",
+                           "", "E&xport programs...", "&Import programs..."}));
+    QMenu* configure = bar_->actions().at(1)->menu();
+    EXPECT_EQ(configure->actions().back()->text(), QStringLiteral("Kee&p tape"));
     for (QAction* action : edit->actions())
         EXPECT_TRUE(action->shortcut().isEmpty());
     EXPECT_EQ(bar_->actions().size(), 3);
-    for (std::uint16_t command :
-         {57634, 57637, 40002, 40008, 40015, 40017, 40003, 40016, 40018, 40005, 40006, 57669})
+    for (std::uint16_t command : {57634, 57637, 40002, 40008, 40015, 40017, 40003, 40016, 40018,
+                                  40005, 40006, 57669, 57700, 57701, 57702, 57703, 57704})
         EXPECT_EQ(GetMenuState(menu_, command), 0) << command; // nothing marked or greyed
     EXPECT_EQ(GetMenuState(menu_, 1), -1);
 }

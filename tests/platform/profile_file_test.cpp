@@ -1,6 +1,7 @@
 // Profiles on real files: where they live, what a load finds and what a save leaves behind
 // when it works and when it cannot.
 #include "platform/profile.h"
+#include "platform/profile_file.h"
 #include "platform/profile_path.h"
 #include "tests/platform/scratch_folder.h"
 
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +108,45 @@ TEST(ProfileFile, SaveThatCannotBeWrittenLeavesTheOldFileWhole) {
     EXPECT_EQ(result, 0);
     EXPECT_EQ(scratch.Read("QUORVANE.INI"), old_text);
     EXPECT_EQ(EntriesIn(scratch.Root()), 1u);
+}
+
+// The program's other files are saved by the same rules: a new file with its folders, an
+// old one replaced whole with its permissions, a folder in the way never replaced.
+TEST(ProfileFile, TextFilesAreSavedByTheSameRules) {
+    ScratchFolder scratch;
+    ASSERT_EQ(platform::SaveTextFile(scratch.Path("new/tape.txt"), "1.\n"), 1);
+    EXPECT_EQ(scratch.Read("new/tape.txt"), "1.\n");
+
+    scratch.Write("old.csv", "old\n");
+    chmod(scratch.Path("old.csv").c_str(), 0604);
+    ASSERT_EQ(platform::SaveTextFile(scratch.Path("old.csv"), "2\n"), 1);
+    EXPECT_EQ(scratch.Read("old.csv"), "2\n");
+    EXPECT_EQ(ModeOf(scratch.Path("old.csv")), 0604u);
+    EXPECT_EQ(EntriesIn(scratch.Root()), 2u); // no temporary file left
+
+    scratch.MakeFolder("folder.txt/inside");
+    EXPECT_EQ(platform::SaveTextFile(scratch.Path("folder.txt"), "3\n"), 0);
+    EXPECT_TRUE(scratch.Exists("folder.txt/inside"));
+}
+
+TEST(ProfileFile, RemovingTakesFilesAndLinksButNeverWhatALinkPointsTo) {
+    ScratchFolder scratch;
+    scratch.Write("QUORVANE.TAP", "1.\n");
+    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("QUORVANE.TAP")), 1);
+    EXPECT_FALSE(scratch.Exists("QUORVANE.TAP"));
+    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("QUORVANE.TAP")), 1); // nothing there
+
+    scratch.Write("elsewhere", "2.\n");
+    ASSERT_EQ(symlink(scratch.Path("elsewhere").c_str(), scratch.Path("link").c_str()), 0);
+    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("link")), 1);
+    EXPECT_EQ(scratch.Read("elsewhere"), "2.\n");
+
+    scratch.MakeFolder("folder");
+    ASSERT_EQ(mkfifo(scratch.Path("pipe").c_str(), 0600), 0);
+    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("folder")), 0);
+    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("pipe")), 0);
+    EXPECT_TRUE(scratch.Exists("folder"));
+    EXPECT_TRUE(scratch.Exists("pipe"));
 }
 
 struct PathCase {

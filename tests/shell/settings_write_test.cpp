@@ -168,3 +168,28 @@ TEST(SettingsFile, UnreadableFilesGiveDefaultsAndASaveWritesAWholeFile) {
 }
 
 } // namespace
+
+// [Tape] "Keep tape" comes after the 36 keys, and only into the file of a user who has
+// turned the option on.
+TEST(SettingsWrite, KeepTapeIsWrittenOnlyOnceTurnedOn) {
+    shell::ShellSettings settings;
+    programs::StoredKeys keys;
+    std::string never = Written(settings, keys);
+    EXPECT_EQ(never.find("Tape"), std::string::npos);
+
+    settings.keep_tape = true;
+    std::string on = Written(settings, keys);
+    EXPECT_EQ(on.substr(0, never.size()), never);
+    EXPECT_EQ(on.substr(never.size()), "\n\n[Tape]\nKeep tape=Yes\n");
+
+    settings.keep_tape = false;
+    EXPECT_NE(Written(settings, keys, on).find("[Tape]\nKeep tape=No\n"), std::string::npos);
+
+    platform::Profile profile;
+    platform::LoadProfileText(profile, "[TAPE]\nkeep tape=YES\n");
+    shell::ReadShellSettings(settings, keys, profile, shell::WindowPosition{});
+    EXPECT_TRUE(settings.keep_tape);
+    platform::LoadProfileText(profile, "[Tape]\nKeep tape=yesterday\n");
+    shell::ReadShellSettings(settings, keys, profile, shell::WindowPosition{});
+    EXPECT_FALSE(settings.keep_tape);
+}

@@ -1,0 +1,36 @@
+// Inside platform/ only: the entries of a combo box, texts alone. They are held newest
+// at the end, so the display tape's usual changes (an entry put in at the top or just
+// below it, the top one taken away) cost the same however long the tape has grown, and
+// as UTF-8, so that a short entry such as a display text needs no memory of its own.
+#pragma once
+
+#include <QAbstractListModel>
+#include <QString>
+#include <QStringList>
+
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class ComboEntries final : public QAbstractListModel {
+  public:
+    using QAbstractListModel::QAbstractListModel;
+
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+    bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
+
+    // Many texts put in at row, in order, as one change.
+    void InsertTexts(int row, const QStringList& texts);
+
+  private:
+    // Row r of the list is reversed_[size - 1 - r].
+    std::size_t At(int row) const { return reversed_.size() - 1 - static_cast<std::size_t>(row); }
+    std::vector<std::string> reversed_;
+};
+
+} // namespace platform

@@ -1,0 +1,51 @@
+#include "platform/file_dialog.h"
+
+#include "platform/msgbox_loop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QStringList>
+
+namespace platform {
+
+namespace {
+
+int Choose(FileChoice& choice, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
+        return 0;
+    QFileDialog dialog;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(accept);
+    dialog.setFileMode(mode);
+    if (choice.title)
+        dialog.setWindowTitle(QString::fromUtf8(choice.title));
+    if (choice.filters)
+        dialog.setNameFilters(QString::fromUtf8(choice.filters).split(QStringLiteral(";;")));
+    // A bare name is offered in the home folder, not in whatever folder the program
+    // happened to be started from.
+    QString start = QFile::decodeName(choice.path.c_str());
+    if (!start.contains(QLatin1Char('/')))
+        start = QDir::homePath() + QLatin1Char('/') + start;
+    dialog.selectFile(start);
+    if (RunModalDialog(dialog, choice.owner, 0) != QDialog::Accepted)
+        return 0;
+    const QStringList chosen = dialog.selectedFiles();
+    if (chosen.isEmpty())
+        return 0;
+    choice.path = QFile::encodeName(chosen.first()).toStdString();
+    return 1;
+}
+
+} // namespace
+
+int ChooseFileToSave(FileChoice& choice) {
+    return Choose(choice, QFileDialog::AcceptSave, QFileDialog::AnyFile);
+}
+
+int ChooseFileToOpen(FileChoice& choice) {
+    return Choose(choice, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
+}
+
+} // namespace platform

@@ -1,0 +1,43 @@
+// The display tape as text: the lines of a saved or copied tape, and the kept tape's file,
+// which puts a tape back at the next start.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace shell {
+
+// The kept tape holds at most this many items, the newest.
+inline constexpr std::size_t kKeptTapeLimit = 10000;
+
+enum class TapeFormat { Text, Csv };
+
+// A tape item as the display shows it, without the blanks that pad it on the left.
+std::string_view TapeItemShown(std::string_view item);
+
+// Csv for a file name ending in ".csv" in any case, Text otherwise.
+TapeFormat TapeFormatOfName(std::string_view path);
+
+// A saved tape: the items (newest first, as the tape lists them below the display) oldest
+// first, one a line. Text: the value as the display shows it, without its padding. Csv:
+// one column, the value as a number with a point (1.5e-005 for 1.5 -005), a text that is
+// no number ("ERROR.") as it is.
+std::string SavedTapeText(const std::vector<std::string>& items, TapeFormat format);
+
+// The kept tape's file: the first kKeptTapeLimit items as shown, newest first, one a line.
+std::string KeptTapeText(const std::vector<std::string>& items);
+
+// The items of a kept tape's file, newest first, as far as it is sound: reading stops at
+// the first line that is no display text, and after kKeptTapeLimit items.
+std::vector<std::string> ReadKeptTapeText(std::string_view bytes);
+
+// 1 when the text is one the display tape can show: blanks, a number (or "ERROR.", or an
+// infinity or not-a-number in currency mode) and an exponent field.
+int IsTapeItemText(std::string_view text);
+
+// QUORVANE.TAP in the settings file's folder.
+std::string KeptTapePath(const std::string& settings_path);
+
+} // namespace shell

@@ -1,0 +1,155 @@
+#!/usr/bin/env bash
+# The tape and the program sets through the calculator's menus on a real X server: menu
+# titles clicked, items chosen by their underlined letters, Qt's file dialog typed at, the
+# clipboard read with xclip and the files read from disk.
+# Usage: tape_e2e.sh QUORVANE SCENARIO (run under xvfb-run), SCENARIO one of
+#   copy      Copy tape puts the results below the display on the clipboard, oldest first
+#   save      Save tape as writes text, or CSV for a .csv name; a failed save says so
+#   keep      Keep tape saves the tape at Off and puts it back at the next start; off
+#             removes the file
+#   programs  Export writes the keys, Import asks and replaces them, a faulty set changes
+#             nothing, and Import is greyed while the Program-a-Key dialog is open
+set -euo pipefail
+program=$1
+scenario=$2
+source "$(dirname "$0")/e2e_lib.sh"
+tape_file=$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP
+
+# Opens a menu of the keypad's menu bar by clicking its title and chooses the item with
+# the underlined letter. Edit's title is at the left, Configure's after it.
+menu_item() {
+    local title_x
+    case $1 in
+    edit) title_x=20 ;;
+    configure) title_x=75 ;;
+    esac
+    eval "$(xdotool getwindowgeometry --shell "$keypad")"
+    # From elsewhere: a move to where the pointer already is never ends its --sync.
+    xdotool mousemove 0 0 mousemove --sync $((X + title_x)) $((Y + 8)) click 1
+    sleep 0.4
+    xdotool key "$2"
+    sleep 0.5
+}
+# Puts a path into the file dialog titled $1 and accepts it. The path is pasted whole:
+# typed letter by letter, the name field's completion would take some of the keys. A
+# Return that only closed the completion's list is followed by another.
+answer_file_dialog() {
+    local dialog
+    dialog=$(window_named "$1")
+    [ -n "$dialog" ] || fail "no file dialog \"$1\""
+    sleep 0.7 # the dialog fills its name field once it has read the folder
+    printf %s "$2" | xclip -i -selection clipboard >/dev/null 2>&1
+    keys_to "$dialog" ctrl+a ctrl+v
+    for _ in 1 2 3; do
+        xdotool key Return
+        for _ in $(seq 10); do
+            [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ] && return
+            sleep 0.1
+        done
+    done
+    fail "the file dialog \"$1\" stayed open"
+}
+# The file $1 once it has been written: the program writes it after its dialog has gone.
+written() {
+    for _ in $(seq 50); do
+        [ -s "$1" ] && break
+        sleep 0.1
+    done
+    cat "$1" 2>/dev/null || true
+}
+clipboard() { xclip -o -selection clipboard; }
+off() {
+    keys_to "$keypad" F
+    timeout 20 tail --pid="$running" -f /dev/null || fail "Off did not end the program"
+}
+
+case $scenario in
+copy)
+    start
+    keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
+    menu_item edit t
+    [ "$(clipboard)" = "$(printf '5.\n20.')" ] || fail "Copy tape gave '$(clipboard)'"
+    off
+    ;;
+save)
+    start
+    keys_to "$keypad" 1 period 5 slash 1 0 0 0 0 0 equal 4 2 equal
+    menu_item edit a
+    answer_file_dialog 'Save tape as' "$work/tape.txt"
+    [ "$(written "$work/tape.txt")" = "$(printf '1.5 -005\n42.')" ] || fail "text: $(written "$work/tape.txt")"
+    menu_item edit a
+    answer_file_dialog 'Save tape as' "$work/tape.csv"
+    [ "$(written "$work/tape.csv")" = "$(printf '1.5e-005\n42')" ] || fail "CSV: $(written "$work/tape.csv")"
+    # A name the dialog takes but the folder cannot hold beside its temporary file: the
+    # save fails, is told, and leaves nothing behind.
+    long=$work/$(printf 'x%.0s' $(seq 250)).txt
+    menu_item edit a
+    answer_file_dialog 'Save tape as' "$long"
+    box=$(window_named 'Quorvane')
+    [ -n "$box" ] || fail "a failed save showed no message"
+    keys_to "$box" Return
+    [ "$(ls "$work")" = "$(printf 'config\ntape.csv\ntape.txt')" ] || fail "left behind: $(ls "$work")"
+    off
+    ;;
+keep)
+    start
+    keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
+    menu_item configure p
+    off
+    [ "$(cat "$tape_file")" = "$(printf '          20.\n           5.')" ] ||
+        fail "kept tape: $(cat "$tape_file" 2>/dev/null)"
+    grep -qx 'Keep tape=Yes' "$settings" || fail "no Keep tape in: $(cat "$settings")"
+    start
+    menu_item edit t
+    [ "$(clipboard)" = "$(printf '5.\n20.')" ] || fail "the kept tape came back as '$(clipboard)'"
+    menu_item configure p
+    [ ! -e "$tape_file" ] || fail "turning Keep tape off left its file"
+    off
+    [ ! -e "$tape_file" ] || fail "the tape was saved with Keep tape off"
+    grep -qx 'Keep tape=No' "$settings" || fail "no Keep tape=No in: $(cat "$settings")"
+    ;;
+programs)
+    printf '; for the shop\n[Program keys]\nFn1 name=add VAT\nFn1=* 1.2 =\nFn2 name=net of VAT\nFn2=/ 1.2 =\n' \
+        >"$work/vat.ini"
+    printf '[Program keys]\nFn1=* 3 =\nFn12=1\n' >"$work/bad.ini"
+    start
+    menu_item edit i
+    answer_file_dialog 'Import programs' "$work/vat.ini"
+    box=$(window_named 'Quorvane')
+    [ -n "$box" ] || fail "Import asked nothing"
+    keys_to "$box" Return # Yes, the default
+    keys_to "$keypad" 1 0 0 F1 ctrl+c
+    [ "$(clipboard)" = "120.00000" ] || fail "100 and the imported Fn1 gave '$(clipboard)'"
+
+    menu_item edit i
+    answer_file_dialog 'Import programs' "$work/bad.ini"
+    box=$(window_named 'Quorvane')
+    [ -n "$box" ] || fail "a faulty set was not refused with a message"
+    keys_to "$box" Return
+    keys_to "$keypad" c 1 0 0 F1 ctrl+c
+    [ "$(clipboard)" = "120.00000" ] || fail "the refused set changed Fn1: '$(clipboard)'"
+
+    menu_item edit x
+    answer_file_dialog 'Export programs' "$work/out.ini"
+    written "$work/out.ini" >/dev/null
+    grep -qx 'Fn1 name=add VAT' "$work/out.ini" || fail "export: $(cat "$work/out.ini")"
+    grep -qx 'Fn2=/ 1.2 =' "$work/out.ini" || fail "export: $(cat "$work/out.ini")"
+    [ "$(grep -c = "$work/out.ini")" = 22 ] || fail "the export does not hold 22 keys"
+
+    keys_to "$keypad" p
+    dialog=$(window_named 'Program a Key')
+    [ -n "$dialog" ] || fail "P opened no dialog"
+    xdotool key Escape # the dialog's dropped-down key list
+    menu_item edit i   # greyed: nothing opens
+    sleep 0.5
+    [ -z "$(xdotool search --onlyvisible --name '^Import programs$' 2>/dev/null || true)" ] ||
+        fail "Import opened while the Program-a-Key dialog was open"
+    xdotool key Escape # the menu
+    off
+    grep -qx 'Fn1 name=add VAT' "$settings" || fail "no imported Fn1 in: $(cat "$settings")"
+    ;;
+*)
+    fail "no scenario $scenario"
+    ;;
+esac
+echo "ok: $scenario"

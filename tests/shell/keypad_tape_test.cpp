@@ -1,0 +1,126 @@
+// The real keypad window with a kept tape: put back at start-up below the display, saved
+// at the end of the run beside the settings file, and removed when the option is turned
+// off; and the program sets' Import greyed while the Program-a-Key dialog is open.
+#include "keypad_window_fixture.h"
+
+#include "platform/beep.h"
+#include "platform/menu.h"
+#include "resources/resource_ids.h"
+#include "shell/dialog_calls.h"
+#include "shell/save_and_quit.h"
+
+#include <algorithm>
+
+namespace shell_test {
+namespace {
+
+class KeypadTapeTest : public KeypadWindowTest {
+  protected:
+    std::string TapePath() const { return (folder_ / "quorvane" / "QUORVANE.TAP").string(); }
+    void WriteTape(const std::string& text) const { std::ofstream(TapePath()) << text; }
+    std::string ReadTape() const {
+        std::ifstream in(TapePath());
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+    int TapeCount() const {
+        return static_cast<int>(SendDlgItemMessage(shell::TheShell().window,
+                                                   resources::kDisplayTape, CB_GETCOUNT, 0, 0));
+    }
+    int KeepTapeMarked() const {
+        return GetMenuState(shell::TheShell().menu, resources::kMenuKeepTape) & MF_CHECKED;
+    }
+};
+
+int CountKeys(const std::string& text) {
+    return static_cast<int>(std::count(text.begin(), text.end(), '='));
+}
+
+TEST_F(KeypadTapeTest, AKeptTapeIsPutBackBelowZeroAndSavedWithTheNewResults) {
+    WriteSettings("[Tape]\nKeep tape=Yes\n");
+    WriteTape("          42.\n         7.5\nnot a number\n          9.\n");
+    shell::KeypadShell& shell = Start();
+    EXPECT_EQ(KeepTapeMarked(), MF_CHECKED);
+    ASSERT_EQ(TapeCount(), 3) << "read as far as it is sound";
+    EXPECT_EQ(Display(0), "           0.");
+    EXPECT_EQ(Display(1), "          42.");
+    EXPECT_EQ(Display(2), "         7.5");
+
+    Type("2+3=");
+    DestroyWindow(shell.window);
+    EXPECT_EQ(ReadTape(), "           5.\n          42.\n         7.5\n");
+    std::string settings = ReadSettings();
+    EXPECT_EQ(CountKeys(settings), 37);
+    EXPECT_NE(settings.find("[Tape]\nKeep tape=Yes\n"), std::string::npos);
+}
+
+TEST_F(KeypadTapeTest, ATapeNeverKeptLeavesNoFileAndTheSettingsTheir36Keys) {
+    shell::KeypadShell& shell = Start();
+    EXPECT_EQ(KeepTapeMarked(), 0);
+    Type("2+3=");
+    DestroyWindow(shell.window);
+    EXPECT_FALSE(std::filesystem::exists(TapePath()));
+    EXPECT_EQ(CountKeys(ReadSettings()), 36);
+}
+
+TEST_F(KeypadTapeTest, TurningTheOptionOnKeepsTheTapeAndOffRemovesItsFile) {
+    shell::KeypadShell& shell = Start();
+    Type("6=");
+    SendMessage(shell.window, WM_COMMAND, resources::kMenuKeepTape, 0);
+    Run();
+    EXPECT_EQ(KeepTapeMarked(), MF_CHECKED);
+    // What the end of a run saves, the run going on afterwards.
+    EXPECT_EQ(shell::SaveSettings(shell, nullptr), 1);
+    EXPECT_EQ(ReadTape(), "           6.\n");
+
+    SendMessage(shell.window, WM_COMMAND, resources::kMenuKeepTape, 0);
+    Run();
+    EXPECT_EQ(KeepTapeMarked(), 0);
+    EXPECT_FALSE(std::filesystem::exists(TapePath())) << "removed at once";
+    DestroyWindow(shell.window);
+    EXPECT_FALSE(std::filesystem::exists(TapePath()));
+    EXPECT_NE(ReadSettings().find("[Tape]\nKeep tape=No\n"), std::string::npos);
+}
+
+// 10,000 items come back whole; with one more result the oldest is the one left out.
+TEST_F(KeypadTapeTest, TheKeptTapeHoldsTheNewest10000Items) {
+    WriteSettings("[Tape]\nKeep tape=Yes\n");
+    std::string tape;
+    for (int i = 0; i < 10000; ++i) {
+        std::string number = std::to_string(i % 1000) + ".";
+        tape += std::string(13 - number.size(), ' ') + number + "\n";
+    }
+    WriteTape(tape);
+    shell::KeypadShell& shell = Start();
+    ASSERT_EQ(TapeCount(), 10001);
+    EXPECT_EQ(Display(10000), "         999.");
+    Type("1=");
+    DestroyWindow(shell.window);
+    std::string saved = ReadTape();
+    EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 10000);
+    EXPECT_EQ(saved.substr(0, 28), "           1.\n           0.\n");
+    EXPECT_EQ(saved.substr(saved.size() - 14), "         998.\n");
+}
+
+TEST_F(KeypadTapeTest, ImportIsGreyedWhileTheProgramKeyDialogIsOpen) {
+    shell::KeypadShell& shell = Start();
+    Press(Qt::Key_P);
+    Release(Qt::Key_P);
+    WindowHandle dialog = shell::ProgramKeyDialog();
+    ASSERT_NE(dialog, nullptr);
+    SendMessage(shell.window, WM_INITMENU, reinterpret_cast<WParam>(shell.menu), 0);
+    EXPECT_EQ(GetMenuState(shell.menu, resources::kMenuImportPrograms) & MF_GRAYED, MF_GRAYED);
+    EXPECT_EQ(GetMenuState(shell.menu, resources::kMenuExportPrograms) & MF_GRAYED, 0);
+    unsigned long beeps = BeepCount();
+    SendMessage(shell.window, WM_COMMAND, resources::kMenuImportPrograms, 0);
+    EXPECT_EQ(BeepCount(), beeps + 1) << "refused, with no file dialog";
+
+    SendMessage(dialog, WM_COMMAND, 2, 0); // Cancel
+    Run();
+    SendMessage(shell.window, WM_INITMENU, reinterpret_cast<WParam>(shell.menu), 0);
+    EXPECT_EQ(GetMenuState(shell.menu, resources::kMenuImportPrograms) & MF_GRAYED, 0);
+}
+
+} // namespace
+} // namespace shell_test

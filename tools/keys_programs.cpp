@@ -1,0 +1,33 @@
+#include "tools/keys_programs.h"
+
+#include "platform/profile.h"
+#include "platform/profile_file.h"
+#include "programs/program_set.h"
+#include "shell/settings.h"
+
+namespace tools {
+
+int LoadKeysPrograms(const std::string& path, programs::StoredKeys& keys, std::string& error) {
+    std::string bytes;
+    if (!platform::ReadRegularFile(path, bytes)) {
+        error = path + " could not be read";
+        return 0;
+    }
+    if (!programs::HoldsProgramKeysAlone(bytes)) {
+        platform::Profile profile;
+        platform::LoadProfileText(profile, bytes);
+        shell::ShellSettings settings;
+        shell::ReadShellSettings(settings, keys, profile, shell::WindowPosition{});
+        return 1;
+    }
+    programs::ProgramSet set;
+    programs::ProgramSetFault fault;
+    if (!programs::ReadProgramSet(bytes, set, fault)) {
+        error = path + ": " + programs::DescribeFault(fault);
+        return 0;
+    }
+    programs::ApplyProgramSet(set, keys);
+    return 1;
+}
+
+} // namespace tools
