@@ -188,7 +188,7 @@ std::string PrintfText(const char* format, double value) {
     std::string expected = text;
     std::size_t e = expected.find('e');
     if (e != std::string::npos && expected.size() - e == 4) { // "e+05"
-        expected.insert(e + 2, "0");
+        expected.insert(e + 2, 1, '0');
     }
     return expected;
 }

@@ -2,17 +2,10 @@
 # The installer from dist/ on a real X server: drives C: and D: stand for two temporary
 # folders; a second copy ends quietly; the test picks D: in the drive box, presses OK,
 # checks what arrived in D:\QUORVANE and starts the installed calculator from there.
-# Usage: install_e2e.sh DIST_DIR (run under xvfb-run).
+# Usage: install_e2e.sh DIST_DIR
 set -euo pipefail
 dist=$1
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/e2e_lib.sh"
 
 for f in install QUORVANE.HLP; do
     [ -f "$dist/$f" ] || fail "dist/$f is missing"
@@ -29,9 +22,8 @@ if [ "$calculator_built" = 0 ]; then
     cp /bin/true "$source_dir/QUORVANE.EXE"
 fi
 
-mkdir -p "$work/one" "$work/two" "$work/config"
+mkdir -p "$work/one" "$work/two"
 export QUORVANE_DRIVES="C=$work/one;D=$work/two" QUORVANE_BOOT_DRIVE=C
-export XDG_CONFIG_HOME=$work/config
 
 "$source_dir/install" &
 installer=$!

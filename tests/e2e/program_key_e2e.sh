@@ -3,7 +3,7 @@
 # the dropped-down key list, named, a program recorded by clicking keypad buttons, End
 # Programming; then F2 runs the program on a typed number, the result is read from the
 # clipboard, and the settings file written at the end holds the name and the program.
-# Usage: program_key_e2e.sh QUORVANE (run under xvfb-run)
+# Usage: program_key_e2e.sh QUORVANE
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/e2e_lib.sh"
