@@ -23,6 +23,7 @@ export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp
 # shows what the skipped ones said (CTest keeps the output of every test in LastTest.log).
 run_tests() {
   local log=$1/Testing/run.log status=0
+  mkdir -p "$1/Testing"
   ctest --test-dir "$1" -j "$jobs" --output-on-failure 2>&1 | tee "$log" || status=1
   local skipped
   skipped=$(sed -n 's/^[[:space:]]*[0-9]* - \(.*\) (Skipped)$/\1/p' "$log")

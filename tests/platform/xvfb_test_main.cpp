@@ -49,7 +49,8 @@ std::string StartXvfb(pid_t& server, std::string& display) {
     if (server < 0)
         return "Xvfb could not be started (no process)";
     if (!written.empty() && written.back() == '\n') {
-        display = ":" + written.substr(0, written.size() - 1);
+        written.pop_back();
+        display = ":" + written;
         return "";
     }
     int status = 0;
