@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What every script of ours may need: a check that names the missing package, and work
 # to do when the script exits. Sourced (bash, set -euo pipefail).
 #

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # A private X server for a script. Sourced by the end-to-end tests, the benchmarks and
 # docs/screenshots.sh (bash, set -euo pipefail), with need_command and at_exit.
 #

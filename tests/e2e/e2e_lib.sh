@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # What the end-to-end scripts share: an X server of their own, a temporary settings
 # folder, the programs they started killed at the end, and ways to find windows and type
 # at them. Sourced (after `program` is set, for start); the screen is 1024 x 768 unless
