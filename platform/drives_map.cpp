@@ -238,8 +238,7 @@ int ReadBootLetter(const char* letter, DriveTable& table) {
 
 void ReadMountedDrives(const char* mountinfo, const char* sysfs_root, DriveTable& table) {
     ClearTable(table);
-    table.drives[2].type = kDriveFixed;
-    table.drives[2].directory = "/";
+    table.drives[2] = DriveEntry{kDriveFixed, "/"};
     int next_drive = 3;
     std::string_view rest = mountinfo != nullptr ? mountinfo : "";
     while (!rest.empty()) {

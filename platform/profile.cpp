@@ -26,11 +26,11 @@ struct ProfileStore {
     std::string end_header; // "[name]" of that section; empty when there is none
 };
 
-static std::string UnusedSectionName(const std::string& text) {
+static std::string UnusedSectionHeader(const std::string& text) {
     for (unsigned n = 0;; ++n) {
-        std::string name = "\x01\x7f" + std::to_string(n) + "\x7f\x01";
+        const std::string name = "\x01\x7f" + std::to_string(n) + "\x7f\x01";
         if (text.find(name) == std::string::npos) {
-            return name;
+            return "[" + name + "]";
         }
     }
 }
@@ -95,7 +95,7 @@ void LoadProfileText(Profile& profile, std::string_view bytes) {
     std::string_view signature = bytes.substr(0, bytes.starts_with("\xEF\xBB\xBF") ? 3 : 0);
     std::string text = std::string(signature) + ReadableLines(bytes.substr(signature.size()));
     if (EndsWithComment(text)) {
-        profile.store->end_header = "[" + UnusedSectionName(text) + "]";
+        profile.store->end_header = UnusedSectionHeader(text);
         text += "\n" + profile.store->end_header + "\n";
     }
     profile.store->ini.LoadData(text.data(), text.size());

@@ -73,6 +73,7 @@ int CheckArgument(const BracedName& name, ScriptStep& step, std::string& error) 
 int ParseBraced(std::string_view inside, ScriptStep& step, std::string& error) {
     std::size_t blank = inside.find(' ');
     std::string_view name = inside.substr(0, blank);
+    const std::string named(name); // for the messages
     std::string_view argument =
         blank == std::string_view::npos ? std::string_view() : inside.substr(blank + 1);
     for (const BracedName& entry : kBracedNames) {
@@ -84,14 +85,14 @@ int ParseBraced(std::string_view inside, ScriptStep& step, std::string& error) {
         switch (entry.argument) {
         case Argument::None:
             if (blank != std::string_view::npos) {
-                error = "{" + std::string(name) + "} takes no argument";
+                error = "{" + named + "} takes no argument";
                 return 0;
             }
             return 1;
         case Argument::Number:
             if (!ParseNumber(argument, step.number)) {
-                error = "{" + std::string(name) + " n} needs a whole number, not \"" +
-                        std::string(argument) + "\"";
+                error =
+                    "{" + named + " n} needs a whole number, not \"" + std::string(argument) + "\"";
                 return 0;
             }
             return CheckArgument(entry, step, error);

@@ -37,22 +37,21 @@ if [ "${#missing[@]}" -gt 0 ]; then
 fi
 programs=("quorvane|Qt 6 (ours)|-|$calculator" "${peers[@]}")
 
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 if [ -z "${QUORVANE_PEERS_IN_SESSION:-}" ]; then
+    need_command dbus-run-session dbus
     export QUORVANE_PEERS_IN_SESSION=1
     exec dbus-run-session -- "$0" "$@"
 fi
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+start_xvfb -screen 0 1024x768x24 -noreset
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display HOME=$work/home XDG_CONFIG_HOME=$work/config \
+at_exit rm -rf "$work"
+export HOME=$work/home XDG_CONFIG_HOME=$work/config \
     XDG_DATA_HOME=$work/data XDG_CACHE_HOME=$work/cache XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$HOME" "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" "$XDG_CACHE_HOME" "$XDG_RUNTIME_DIR"
 chmod 700 "$XDG_RUNTIME_DIR"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 field() { sed -n "s/.*$1=\([0-9.-]*\).*/\1/p"; }
 for round in $(seq -1 "$rounds"); do

@@ -9,14 +9,18 @@ set -euo pipefail
 calculator=${1:-build/shell/quorvane}
 [ -x "$calculator" ] || { echo "missing $calculator: build it first" >&2; exit 1; }
 
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+start_xvfb -screen 0 1024x768x24
 work=$(mktemp -d)
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-trap 'kill $calculator_pid 2>/dev/null || true; wait $calculator_pid 2>/dev/null; rm -rf "$work"; kill $xvfb 2>/dev/null || true' EXIT
+at_exit rm -rf "$work"
 calculator_pid=
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=:$(cat "$work/display") XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
+stop_calculator() {
+    [ -n "$calculator_pid" ] || return 0
+    kill "$calculator_pid" 2>/dev/null || true
+    wait "$calculator_pid" 2>/dev/null || true
+}
+at_exit stop_calculator
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/run
 export QT_QPA_PLATFORM=xcb
 mkdir -p "$XDG_CONFIG_HOME/quorvane" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 

@@ -15,14 +15,12 @@ for f in "$timer" "$reference" "$calculator"; do
     [ -x "$f" ] || { echo "missing $f: build it first" >&2; exit 1; }
 done
 
-display=:$((90 + RANDOM % 100))
-Xvfb "$display" -screen 0 1024x768x24 -noreset -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
+start_xvfb -screen 0 1024x768x24 -noreset
 work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-export DISPLAY=$display XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
+at_exit rm -rf "$work"
+export XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 if [ "$kept_items" -gt 0 ]; then
     mkdir -p "$XDG_CONFIG_HOME/quorvane"
     printf '[Tape]\nKeep tape=Yes\n' >"$XDG_CONFIG_HOME/quorvane/QUORVANE.INI"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The calculator on a real X server, typed at with xdotool, its clipboard read with xclip
 # and its settings file read from a temporary XDG_CONFIG_HOME.
-# Usage: calculator_e2e.sh QUORVANE SCENARIO (run under xvfb-run), SCENARIO one of
+# Usage: calculator_e2e.sh QUORVANE SCENARIO, SCENARIO one of
 #   keys     2+3*4= and Ctrl+C give "20.000000"; Ctrl+V of "21" then +21= gives 42
 #   memory   a number, O (memory 1 add) and F (Off): "Mem 1" in the settings file
 #   second   a second copy shows the banner, then its message, and ends with 0

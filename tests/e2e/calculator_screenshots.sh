@@ -2,14 +2,13 @@
 # Screenshots of the keypad window under Xvfb: the compact and the full layout at
 # precisions 8 and 15, and both layouts with a 20-point font, each from a settings
 # file of its own. Not a test: the pictures are for looking at.
-# Usage: xvfb-run -a -s "-screen 0 1600x1200x24" calculator_screenshots.sh QUORVANE OUT_DIR
-# (the 20-point windows are about 1400 pixels wide).
+# Usage: calculator_screenshots.sh QUORVANE OUT_DIR
 set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+screen=1600x1200x24 # the 20-point windows are about 1400 pixels wide
+source "$(dirname "$0")/e2e_lib.sh"
 
 shoot() { # name precision extra-keys font-size
     local name=$1

@@ -1,14 +1,12 @@
 #!/usr/bin/env bash
 # Screenshots of the Program-a-Key dialog (as opened, and recording into a named key) and
 # of the About box under Xvfb. Not a test: the pictures are for looking at.
-# Usage: xvfb-run -a -s "-screen 0 1024x768x24" dialog_screenshots.sh QUORVANE OUT_DIR
+# Usage: dialog_screenshots.sh QUORVANE OUT_DIR
 set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-export XDG_CONFIG_HOME=$work/config
+source "$(dirname "$0")/e2e_lib.sh"
 mkdir -p "$XDG_CONFIG_HOME/quorvane"
 printf '[Program keys]\nFn1 name=Tax 17.5%%\nFn1= * 1.175 = \n[Initial position]\nX pos=200\nY pos=300\n' \
     >"$XDG_CONFIG_HOME/quorvane/QUORVANE.INI"

@@ -1,13 +1,22 @@
-# What the calculator's end-to-end scripts share: a temporary settings folder, the
-# programs they started killed at the end, and ways to find windows and type at them.
-# Sourced after `program` is set; sets work, settings and the helpers below.
+# shellcheck shell=bash
+# What the end-to-end scripts share: an X server of their own, a temporary settings
+# folder, the programs they started killed at the end, and ways to find windows and type
+# at them. Sourced (after `program` is set, for start); the screen is 1024 x 768 unless
+# `screen` is set first. Sets work, settings and the helpers below. A tool that is not
+# installed makes the test skipped (exit 77), with the package to install named.
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/lib/xvfb.sh"
+missing_status=77
+for tool in xdotool:xdotool xclip:xclip import:imagemagick; do
+    need_command "${tool%%:*}" "${tool#*:}"
+done
+start_xvfb -screen 0 "${screen:-1024x768x24}"
 work=$(mktemp -d)
+at_exit rm -rf "$work"
 pids=()
-cleanup() {
+kill_started() {
     for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
-    rm -rf "$work"
 }
-trap cleanup EXIT
+at_exit kill_started
 fail() { echo "FAIL: $*" >&2; exit 1; }
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/quorvane/QUORVANE.INI

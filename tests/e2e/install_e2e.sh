@@ -2,7 +2,7 @@
 # The installer from dist/ on a real X server: drives C: and D: stand for two temporary
 # folders; a second copy ends quietly; the test picks D: in the drive box, presses OK,
 # checks what arrived in D:\QUORVANE and starts the installed calculator from there.
-# Usage: install_e2e.sh DIST_DIR (run under xvfb-run).
+# Usage: install_e2e.sh DIST_DIR
 set -euo pipefail
 dist=$1
 . "$(dirname "$0")/install_lib.sh"
@@ -22,9 +22,8 @@ if [ "$calculator_built" = 0 ]; then
     cp /bin/true "$source_dir/QUORVANE.EXE"
 fi
 
-mkdir -p "$work/one" "$work/two" "$work/config"
+mkdir -p "$work/one" "$work/two"
 export QUORVANE_DRIVES="C=$work/one;D=$work/two" QUORVANE_BOOT_DRIVE=C
-export XDG_CONFIG_HOME=$work/config
 
 start_installer "$source_dir/install"
 

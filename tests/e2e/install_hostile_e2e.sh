@@ -6,7 +6,7 @@
 #   link-folder  another user made QUORVANE a link to a folder of theirs
 #   full-disk    C: is a small volume: a new program that does not fit keeps the old one
 # Each refusal shows "Error in copying files"; OK in it ends the installer.
-# Usage: install_hostile_e2e.sh DIST_DIR SCENARIO (run under xvfb-run).
+# Usage: install_hostile_e2e.sh DIST_DIR SCENARIO.
 set -euo pipefail
 dist=$1
 scenario=$2
@@ -69,7 +69,7 @@ full-disk)
         echo "mounting a small volume needs root: skipped"
         exit 77
     fi
-    trap 'umount -l "$drive" 2>/dev/null || true; cleanup' EXIT
+    at_exit umount -l "$drive"
     start_installer "$source_dir/install"
     click_ok
     installer_ends

@@ -1,14 +1,7 @@
-# What the installer's end-to-end scripts share: a work folder removed at the end with the
-# programs started, the installer's window found, and clicks at dialog units of its
-# 126 x 103 template. Sourced; sets work and the helpers below.
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+# What the installer's end-to-end scripts share, beside e2e_lib.sh (the X server, the work
+# folder, the programs started): the installer's window found, and clicks at dialog units
+# of its 126 x 103 template. Sourced; sets the helpers below.
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_lib.sh"
 
 # Starts the installer $1 and waits for its window; sets installer, X, Y, WIDTH, HEIGHT.
 start_installer() {

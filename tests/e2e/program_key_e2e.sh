@@ -5,7 +5,7 @@
 # keypad buttons and extended by hand in the clicked program field, the list dropped again
 # with its arrow, End Programming; then F1 runs the program on a typed number, the result
 # is read from the clipboard, and the settings file holds the name and the program.
-# Usage: program_key_e2e.sh QUORVANE (run under xvfb-run)
+# Usage: program_key_e2e.sh QUORVANE
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/e2e_lib.sh"

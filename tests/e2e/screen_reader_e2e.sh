@@ -1,17 +1,13 @@
 #!/usr/bin/env bash
 # The calculator with a real screen reader: orca speaking through speech-dispatcher and
-# espeak-ng (into libao's null device), on the X server this test was given, in a D-Bus
+# espeak-ng (into libao's null device), on an X server of its own, in a D-Bus
 # session of its own. Types 2+3= and *4= and C at the keypad and reads from the speech
-# server's log that each result was handed to espeak-ng to be spoken. Opt-in, as a
-# reader takes seconds to settle: run with
-#   QUORVANE_SCREEN_READER=1 ctest --test-dir build -R e2e_screen_reader --output-on-failure
+# server's log that each result was handed to espeak-ng to be spoken. Built only with
+# -DQUORVANE_SCREEN_READER_TEST=ON, as a reader takes seconds to settle and is not in the
+# test set-up: then ctest --test-dir build -R e2e_screen_reader --output-on-failure
 # Usage: screen_reader_e2e.sh PROGRAM
 set -euo pipefail
 program=$1
-if [ "${QUORVANE_SCREEN_READER:-}" != 1 ]; then
-    echo "skipped: set QUORVANE_SCREEN_READER=1 to run the screen reader" >&2
-    exit 77
-fi
 for tool in orca speech-dispatcher spd-say espeak-ng dbus-run-session xdotool; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing" >&2; exit 77; }
 done
@@ -42,9 +38,8 @@ stop_speech() {
     local pid
     pid=$(cat "$XDG_RUNTIME_DIR/speech-dispatcher/pid/speech-dispatcher.pid" 2>/dev/null || true)
     [ -n "$pid" ] && kill "$pid" 2>/dev/null || true
-    cleanup
 }
-trap stop_speech EXIT
+at_exit stop_speech
 
 # The speech server started and its espeak-ng module warmed up before the reader asks.
 spd-say -w "ready" || fail "speech-dispatcher did not speak"

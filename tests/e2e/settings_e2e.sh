@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The calculator's settings file and its end under hostile conditions, on a real X server.
-# Usage: settings_e2e.sh QUORVANE SCENARIO (run under xvfb-run), SCENARIO one of
+# Usage: settings_e2e.sh QUORVANE SCENARIO, SCENARIO one of
 #   windowclose   another program destroys the keypad's X window: the calculator saves,
 #                 ends with 0, and the next copy starts as the only one
 #   unreadable    a settings file its user may not read (run as nobody when this is root):
@@ -32,14 +32,14 @@ answer_box() {
 become_nobody() {
     [ "$(id -u)" = 0 ] || return 0
     chmod 0755 "$work"
-    local cookie=$work/nobody.xauth real=$program
-    xauth extract - "$DISPLAY" | xauth -f "$cookie" merge - 2>/dev/null
+    # The test's Xvfb takes any local client, so nobody needs no cookie for it.
+    local real=$program
     mkdir -p "$work/run" "$XDG_CONFIG_HOME/quorvane"
-    chown nobody:nogroup "$cookie" "$work/run" "$XDG_CONFIG_HOME" "$XDG_CONFIG_HOME/quorvane"
+    chown nobody:nogroup "$work/run" "$XDG_CONFIG_HOME" "$XDG_CONFIG_HOME/quorvane"
     chmod 0700 "$work/run"
     program=$work/as-nobody
-    printf '#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup --clear-groups env XAUTHORITY=%s XDG_RUNTIME_DIR=%s "%s" "$@"\n' \
-        "$cookie" "$work/run" "$real" >"$program"
+    printf '#!/bin/sh\nexec setpriv --reuid=nobody --regid=nogroup --clear-groups env XDG_RUNTIME_DIR=%s "%s" "$@"\n' \
+        "$work/run" "$real" >"$program"
     chmod 0755 "$program"
 }
 

@@ -2,7 +2,7 @@
 # The tape and the program sets through the calculator's menus on a real X server: menu
 # titles clicked, items chosen by their underlined letters, Qt's file dialog typed at, the
 # clipboard read with xclip and the files read from disk.
-# Usage: tape_e2e.sh QUORVANE SCENARIO (run under xvfb-run), SCENARIO one of
+# Usage: tape_e2e.sh QUORVANE SCENARIO, SCENARIO one of
 #   copy      Copy tape puts the results below the display on the clipboard, oldest first
 #   save      Save tape as writes text, or CSV for a .csv name; a failed save says so
 #   keep      Keep tape saves the tape at Off and puts it back at the next start; off

@@ -19,7 +19,7 @@ using namespace platform;
 std::string RunXclip(const QStringList& arguments, const QByteArray& input) {
     QProcess xclip;
     xclip.start("xclip", QStringList{"-selection", "clipboard"} + arguments);
-    EXPECT_TRUE(xclip.waitForStarted(5000));
+    EXPECT_TRUE(xclip.waitForStarted(5000)) << "xclip is missing: install the Debian package xclip";
     xclip.write(input);
     xclip.closeWriteChannel();
     QElapsedTimer waited;

@@ -59,7 +59,7 @@ struct FontCommand {
 TEST(FontDialogTest, OpensOnTheRecordAndWritesTheChoiceBack) {
     FontCommand command;
     QFont first;
-    QFont chosen("DejaVu Sans");
+    QFont chosen("Liberation Serif");
     chosen.setPointSize(20);
     chosen.setItalic(true);
     ASSERT_EQ(command.Run([&](QFontDialog* dialog) {
@@ -77,7 +77,7 @@ TEST(FontDialogTest, OpensOnTheRecordAndWritesTheChoiceBack) {
     EXPECT_EQ(first.weight(), QFont::Bold);
 
     EXPECT_EQ(command.request.point_size, 200);
-    EXPECT_STREQ(command.record.face_name, "DejaVu Sans");
+    EXPECT_STREQ(command.record.face_name, "Liberation Serif");
     EXPECT_EQ(command.record.height, -27); // 20 points at 96 pixels per inch, halves up
     EXPECT_EQ(command.record.weight, FW_NORMAL);
     EXPECT_EQ(command.record.italic, 1);
@@ -89,7 +89,7 @@ TEST(FontDialogTest, CancelChangesNothing) {
     FontCommand command;
     const LogFont before = command.record;
     EXPECT_EQ(command.Run([](QFontDialog* dialog) {
-        dialog->setCurrentFont(QFont("DejaVu Sans", 10));
+        dialog->setCurrentFont(QFont("Liberation Serif", 10));
         dialog->reject();
     }),
               0);
@@ -106,7 +106,7 @@ TEST(FontDialogTest, SizesOutsideTheLimitsAreRefused) {
         QString refusal;
         int stayed = 0;
         EXPECT_EQ(command.Run([&](QFontDialog* dialog) {
-            dialog->setCurrentFont(QFont("DejaVu Sans", points));
+            dialog->setCurrentFont(QFont("Liberation Serif", points));
             QTimer::singleShot(0, [&, dialog] {
                 QMessageBox* box = Shown<QMessageBox>();
                 ASSERT_NE(box, nullptr);
@@ -114,7 +114,7 @@ TEST(FontDialogTest, SizesOutsideTheLimitsAreRefused) {
                 box->accept();
                 QTimer::singleShot(0, [&, dialog] {
                     stayed = dialog->isVisible();
-                    dialog->setCurrentFont(QFont("DejaVu Sans", 24));
+                    dialog->setCurrentFont(QFont("Liberation Serif", 24));
                     dialog->accept();
                 });
             });

@@ -132,8 +132,11 @@ void ChooseEntry(WindowHandle list, int index) {
 std::string ListEntries(WindowHandle list) {
     auto* combo = qobject_cast<QComboBox*>(WidgetOf(list));
     std::string entries;
-    for (int i = 0; i < combo->count(); ++i)
-        entries += (i ? "|" : "") + combo->itemText(i).toStdString();
+    for (int i = 0; i < combo->count(); ++i) {
+        if (i > 0)
+            entries += '|';
+        entries += combo->itemText(i).toStdString();
+    }
     return entries;
 }
 

@@ -24,8 +24,10 @@ struct Sequence {
 std::string Describe(const shell::ButtonLooks& looks) {
     std::string text;
     for (int i = 0; i < looks.count; ++i) {
-        text += (text.empty() ? "" : " ") + std::string(looks.items[i].pushed ? "+" : "-") +
-                std::to_string(looks.items[i].control);
+        if (!text.empty())
+            text += ' ';
+        text += looks.items[i].pushed ? '+' : '-';
+        text += std::to_string(looks.items[i].control);
     }
     return text;
 }

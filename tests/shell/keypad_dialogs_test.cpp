@@ -59,7 +59,7 @@ TEST_F(KeypadWindowTest, ChoosingA20PointFontEnlargesButtonsDisplayAndWindowToge
     shell::KeypadShell& shell = Start();
     shell::LayoutUnits before = shell.fonts.units;
     WhenFontDialogOpens([](QFontDialog* dialog) {
-        QFont chosen(QStringLiteral("DejaVu Sans"));
+        QFont chosen(QStringLiteral("Liberation Serif"));
         chosen.setPointSize(20);
         dialog->setCurrentFont(chosen);
         dialog->accept();
@@ -68,7 +68,7 @@ TEST_F(KeypadWindowTest, ChoosingA20PointFontEnlargesButtonsDisplayAndWindowToge
     Release(Qt::Key_Control);
 
     EXPECT_EQ(shell.settings.font_size, 20);
-    EXPECT_STREQ(shell.settings.font_name, "DejaVu Sans");
+    EXPECT_STREQ(shell.settings.font_name, "Liberation Serif");
     EXPECT_EQ(shell.settings.font_weight, 400);
     EXPECT_GT(shell.fonts.units.x, before.x);
     EXPECT_GT(shell.fonts.units.y, before.y);
@@ -91,7 +91,7 @@ TEST_F(KeypadWindowTest, ChoosingA20PointFontEnlargesButtonsDisplayAndWindowToge
     DeleteObject(reference);
 
     DestroyWindow(shell.window);
-    EXPECT_NE(ReadSettings().find("Font name=DejaVu Sans"), std::string::npos);
+    EXPECT_NE(ReadSettings().find("Font name=Liberation Serif"), std::string::npos);
     EXPECT_NE(ReadSettings().find("Font size=20"), std::string::npos);
     EXPECT_NE(ReadSettings().find("Weight=400"), std::string::npos);
 }
@@ -101,7 +101,7 @@ TEST_F(KeypadWindowTest, ACancelledFontDialogChangesNothing) {
     FontHandle button = shell.fonts.button;
     int width = WindowWidth();
     WhenFontDialogOpens([](QFontDialog* dialog) {
-        dialog->setCurrentFont(QFont(QStringLiteral("DejaVu Sans"), 20));
+        dialog->setCurrentFont(QFont(QStringLiteral("Liberation Serif"), 20));
         dialog->reject();
     });
     SendMessage(shell.window, WM_COMMAND, 40017, 0);

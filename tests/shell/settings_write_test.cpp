@@ -78,7 +78,8 @@ TEST(SettingsWrite, NumbersIgnoreTheProcessLocale) {
     const char* previous = std::setlocale(LC_ALL, nullptr);
     std::string saved = previous != nullptr ? previous : "C";
     if (std::setlocale(LC_ALL, "de_DE.UTF-8") == nullptr) {
-        GTEST_SKIP() << "no comma-decimal locale on this machine";
+        GTEST_SKIP() << "no de_DE.UTF-8 locale on this machine: "
+                        "scripts/install-deps.sh --test makes it";
     }
     shell::ShellSettings settings;
     settings.memory1 = 12.5;

@@ -42,9 +42,11 @@ ProgramRun RunProgram(const std::string& path, const std::vector<std::string>& a
     ProgramRun run;
     pid_t child = fork();
     if (child == 0) {
-        std::freopen(in_name.c_str(), "rb", stdin);
-        std::freopen(out_name.c_str(), "wb", stdout);
-        std::freopen(err_name.c_str(), "wb", stderr);
+        // A stream that could not be redirected would mix the child's output with ours.
+        if (!std::freopen(in_name.c_str(), "rb", stdin) ||
+            !std::freopen(out_name.c_str(), "wb", stdout) ||
+            !std::freopen(err_name.c_str(), "wb", stderr))
+            _exit(126);
         std::vector<char*> argv;
         argv.push_back(const_cast<char*>(path.c_str()));
         for (const std::string& arg : args) {
