@@ -135,7 +135,7 @@ TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
     QFont sample_font;
     bool room = false;
     command.Run([&](QFontDialog* dialog) {
-        dialog->setCurrentFont(QFont("DejaVu Sans", 12)); // a face of many sizes
+        dialog->setCurrentFont(QFont("Liberation Serif", 12)); // a face of many sizes, with its italic
         for (QListView* list : dialog->findChildren<QListView*>())
             for (int row = 0; row < list->model()->rowCount(); ++row) {
                 bool number = false;
@@ -143,7 +143,7 @@ TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
                 if (number && !list->isRowHidden(row))
                     offered.push_back(points);
             }
-        QFont chosen("DejaVu Sans", 20);
+        QFont chosen("Liberation Serif", 20);
         chosen.setItalic(true);
         dialog->setCurrentFont(chosen);
         for (QGroupBox* group : dialog->findChildren<QGroupBox*>())
@@ -159,7 +159,7 @@ TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
     EXPECT_EQ(offered.front(), 8);
     EXPECT_EQ(offered.back(), 24);
     EXPECT_FALSE(sample_text.isEmpty());
-    EXPECT_EQ(sample_font.family(), "DejaVu Sans");
+    EXPECT_EQ(sample_font.family(), "Liberation Serif");
     EXPECT_EQ(sample_font.pointSize(), 20);
     EXPECT_TRUE(sample_font.italic());
     EXPECT_TRUE(room) << "the sample has room for its line";
