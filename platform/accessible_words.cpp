@@ -20,7 +20,7 @@ bool IsNumber(std::string_view text) {
 
 std::string KeyName(std::uint16_t key) {
     if (key >= VK_F1 && key <= VK_F12)
-        return "F" + std::to_string(key - VK_F1 + 1);
+        return std::string("F") + std::to_string(key - VK_F1 + 1);
     switch (key) {
     case VK_RETURN:
         return "Enter";

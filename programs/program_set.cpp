@@ -130,7 +130,7 @@ int ReadProgramSet(std::string_view text, ProgramSet& set, ProgramSetFault& faul
         int index = KeyOfName(key, is_name);
         if (index < 0) {
             read = Refuse(fault, number, line,
-                          "\"" + std::string(key) + "\" is not a key of Fn1 to Fn11");
+                          std::string("\"").append(key) + "\" is not a key of Fn1 to Fn11");
             return false;
         }
         std::size_t limit = is_name ? kNameLimit : kProgramLimit;
@@ -171,7 +171,7 @@ std::string DescribeFault(const ProgramSetFault& fault) {
 }
 
 std::string ProgramSetText(const StoredKeys& keys) {
-    std::string text = "[" + std::string(kSection) + "]\n";
+    std::string text = std::string("[").append(kSection) + "]\n";
     for (int index = 0; index < kKeyCount; ++index) {
         std::string number = std::to_string(index + 1);
         text += "Fn" + number + " name=" + keys.keys[index].name + "\n";

@@ -80,7 +80,8 @@ std::string CsvValue(std::string_view item) {
     }
     if (parts.has_exponent && IsExponentField(parts.exponent)) {
         std::size_t first = parts.exponent.find_first_not_of(' ');
-        value += "e" + std::string(parts.exponent.substr(first));
+        value += 'e';
+        value += parts.exponent.substr(first);
     }
     return value;
 }

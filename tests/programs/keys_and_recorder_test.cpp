@@ -49,8 +49,8 @@ TEST(ProgramKey, LimitsCountCharactersInAnyScript) {
     EXPECT_EQ(key.name, Times(15, o));
     EXPECT_EQ(SetKeyName(key, Times(16, gothic).c_str()), 60u);
     EXPECT_EQ(key.name, Times(15, gothic));
-    EXPECT_EQ(SetKeyName(key, ("A" + Times(20, o)).c_str()), 29u);
-    EXPECT_EQ(SetKeyProgram(key, ("1+" + Times(200, gothic)).c_str()), 2u + 4 * 126);
+    EXPECT_EQ(SetKeyName(key, (std::string("A") + Times(20, o)).c_str()), 29u);
+    EXPECT_EQ(SetKeyProgram(key, (std::string("1+") + Times(200, gothic)).c_str()), 2u + 4 * 126);
     EXPECT_EQ(key.program, "1+" + Times(126, gothic));
 }
 
