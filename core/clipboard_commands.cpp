@@ -53,7 +53,7 @@ void RecordPastedValue(Calculator& calc, double value, int taken) {
         MessageBoxRequest request;
         request.text = "Number too large or small for use in program string, ignoring";
         request.icon = MessageIcon::Stop;
-        request.task_modal = 1;
+        request.task_modal = true;
         calc.host->ShowMessageBox(request);
         return;
     }
@@ -69,7 +69,7 @@ void RecordPastedValue(Calculator& calc, double value, int taken) {
         std::snprintf(fixed_format, sizeof fixed_format, "%%.%df", calc.keypad.DigitLimit - 1);
         caption = FormatDoubleText(fixed_format, value);
     }
-    RecordPastedNumber(calc, PastedValueKeys(caption), std::signbit(value) ? 1 : 0);
+    RecordPastedNumber(calc, PastedValueKeys(caption), std::signbit(value));
 }
 
 } // namespace

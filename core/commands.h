@@ -56,10 +56,10 @@ inline constexpr std::uint16_t kNotifyKillFocus = 4;
 inline constexpr int kMenuCurrency = 40002;
 inline constexpr int kMenuPrecision8 = 40008;
 inline constexpr int kMenuPrecision15 = 40015;
-inline constexpr int kMenuPaste = 57637;
+inline constexpr int kMenuPaste = kCmdPaste;
 
 // The memory recall buttons whose captions show the memories.
-inline constexpr int kButtonMemory1Recall = 11;
-inline constexpr int kButtonMemory2Recall = 12;
+inline constexpr int kButtonMemory1Recall = kCmdMemory1Recall;
+inline constexpr int kButtonMemory2Recall = kCmdMemory2Recall;
 
 } // namespace core

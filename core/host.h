@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,8 @@ struct MessageBoxRequest {
     std::string_view text;
     const char* caption = nullptr; // null: the system's default caption
     MessageIcon icon = MessageIcon::None;
-    int task_modal = 0; // 1: task-modal
-    int owned = 0;      // 1: owned by the calculator window; 0: no owner
+    bool task_modal = false;
+    bool owned = false; // by the calculator window; else no owner
 };
 
 class Host {
@@ -59,15 +60,19 @@ class Host {
 // committed length and the dialog's program field (it shows the whole program after every
 // append). A paste while recording is decided wholly by the core, which hands the recorder
 // a plain committing Append.
+// A recorder's append: provisional text is replaced by the next append; a committing one
+// moves the committed length to the program's new end.
+enum class AppendKind : std::uint8_t { Provisional, Committing };
+
 class Recorder {
   public:
     virtual ~Recorder() = default;
 
     virtual int RecordingOn() = 0; // 1 while a key is being programmed
     // Writes text at the committed length, only if the program then holds at most 128
-    // characters; commits (1) moves the committed length to the program's new end.
+    // characters; a committing one moves the committed length to the program's new end.
     // 1 if written, 0 if it would not fit (nothing changed).
-    virtual int Append(std::string_view text, int commits) = 0;
+    virtual int Append(std::string_view text, AppendKind kind) = 0;
     // Moves the committed length to the program's present end, writing nothing.
     virtual void Commit() = 0;
     virtual std::size_t CommittedLength() = 0;

@@ -14,8 +14,8 @@ using Kind = RecordedTail::Kind;
 // it was: a paste enters its value at once, typed keys only when a command finishes them.
 constexpr std::string_view kPastedNumberFinisher = "<x-y><x-y>";
 
-int Append(Calculator& calc, std::string_view text, int commits, WhenFull when_full) {
-    int written = calc.recorder->Append(text, commits);
+int Append(Calculator& calc, std::string_view text, AppendKind kind, WhenFull when_full) {
+    int written = calc.recorder->Append(text, kind);
     if (!written && when_full == WhenFull::Beep) {
         calc.host->Beep();
     }
@@ -77,7 +77,7 @@ void RecordEntry(Calculator& calc) {
         // may have pushed the pending operator, so it is written itself.
         keys = "0";
     }
-    Append(calc, keys, 0, WhenFull::Beep);
+    Append(calc, keys, AppendKind::Provisional, WhenFull::Beep);
     Written(calc, Kind::Entry);
 }
 
@@ -93,7 +93,7 @@ void RecordOperatorKey(Calculator& calc, char op) {
         CommitTail(calc);
     }
     const char text[] = {' ', op, ' '};
-    Append(calc, std::string_view(text, 3), 0, WhenFull::Beep);
+    Append(calc, std::string_view(text, 3), AppendKind::Provisional, WhenFull::Beep);
     Written(calc, Kind::Operator);
 }
 
@@ -119,7 +119,7 @@ void RecordCommand(Calculator& calc, std::string_view text, WhenFull when_full, 
     if (!(calc.recorded.kind == Kind::PastedNumber && finishes == Finishes::Yes)) {
         CommitTail(calc);
     }
-    Append(calc, text, 1, when_full);
+    Append(calc, text, AppendKind::Committing, when_full);
     Written(calc, Kind::None);
 }
 
@@ -138,12 +138,13 @@ void RecordDiscardedEntry(Calculator& calc) {
     }
     SyncRecording(calc);
     if (calc.recorded.kind == Kind::Entry) {
-        calc.recorder->Append({}, 0); // the program ends at the committed length again
+        calc.recorder->Append(
+            {}, AppendKind::Provisional); // the program ends at the committed length again
         Written(calc, Kind::None);
     }
 }
 
-void RecordPastedNumber(Calculator& calc, std::string_view keys, int negative) {
+void RecordPastedNumber(Calculator& calc, std::string_view keys, bool negative) {
     if (!IsRecording(calc)) {
         return;
     }
@@ -155,18 +156,18 @@ void RecordPastedNumber(Calculator& calc, std::string_view keys, int negative) {
     }
     if (negative) {
         // The keypad types no negative number: the sign key changes the typed one.
-        Append(calc, std::string(keys) + "<+/->", 1, WhenFull::Silent);
+        Append(calc, std::string(keys) + "<+/->", AppendKind::Committing, WhenFull::Silent);
         Written(calc, Kind::None);
         return;
     }
     // Written whole or not at all: the finisher must fit beside the keys.
-    if (!Append(calc, std::string(keys) + std::string(kPastedNumberFinisher), 0,
-                WhenFull::Silent)) {
+    if (!Append(calc, std::string(keys) + std::string(kPastedNumberFinisher),
+                AppendKind::Provisional, WhenFull::Silent)) {
         Written(calc, Kind::None);
         return;
     }
-    Append(calc, keys, 1, WhenFull::Silent);
-    Append(calc, kPastedNumberFinisher, 0, WhenFull::Silent);
+    Append(calc, keys, AppendKind::Committing, WhenFull::Silent);
+    Append(calc, kPastedNumberFinisher, AppendKind::Provisional, WhenFull::Silent);
     Written(calc, Kind::PastedNumber);
 }
 

@@ -50,6 +50,6 @@ void RecordCommit(Calculator& calc);
 void RecordDiscardedEntry(Calculator& calc);
 // A pasted value the stack took, as the keys that type it: then "<+/->" when negative,
 // else the two exchanges that push it at once as the paste did.
-void RecordPastedNumber(Calculator& calc, std::string_view keys, int negative);
+void RecordPastedNumber(Calculator& calc, std::string_view keys, bool negative);
 
 } // namespace core

@@ -29,7 +29,7 @@ int Choose(FileChoice& choice, QFileDialog::AcceptMode accept, QFileDialog::File
     if (!start.contains(QLatin1Char('/')))
         start = QDir::homePath() + QLatin1Char('/') + start;
     dialog.selectFile(start);
-    if (RunModalDialog(dialog, choice.owner, 0) != QDialog::Accepted)
+    if (RunModalDialog(dialog, choice.owner, false) != QDialog::Accepted)
         return 0;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())

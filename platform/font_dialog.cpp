@@ -165,7 +165,7 @@ int ChooseFont(ChooseFontRequest* request) {
     if (request->flags & CF_INITTOLOGFONTSTRUCT)
         dialog.setCurrentFont(FirstChoice(*request->log_font, dpi));
     dialog.ShowSample(dialog.currentFont());
-    if (RunModalDialog(dialog, request->owner, 0) != QDialog::Accepted)
+    if (RunModalDialog(dialog, request->owner, false) != QDialog::Accepted)
         return 0;
     WriteChoice(dialog.currentFont(), dpi, request);
     return 1;

@@ -9,9 +9,9 @@
 
 namespace platform {
 
-// Letters and digits are their upper-case character codes ('A'..'Z', '0'..'9'). Keys
-// without a number of their own below come as VK_OTHER + their character code when they
-// type one (punctuation), else as VK_UNKNOWN.
+// The numbers are the old platform's. Letters and digits are their upper-case character
+// codes ('A'..'Z', '0'..'9'). Keys without a number of their own below come as VK_OTHER +
+// their character code when they type one (punctuation), else as VK_UNKNOWN.
 enum : std::uint16_t {
     VK_UNKNOWN = 0,
     VK_BACK = 8,
@@ -26,16 +26,16 @@ enum : std::uint16_t {
     VK_F10 = 121,
     VK_F11 = 122,
     VK_F12 = 123,
-    VK_LEFT = 140,
-    VK_UP = 141,
-    VK_RIGHT = 142,
-    VK_DOWN = 143,
-    VK_HOME = 144,
-    VK_END = 145,
-    VK_PAGEUP = 146,
-    VK_PAGEDOWN = 147,
-    VK_INSERT = 148,
-    VK_DELETE = 149,
+    VK_LEFT = 37,
+    VK_UP = 38,
+    VK_RIGHT = 39,
+    VK_DOWN = 40,
+    VK_HOME = 36,
+    VK_END = 35,
+    VK_PAGEUP = 33,
+    VK_PAGEDOWN = 34,
+    VK_INSERT = 45,
+    VK_DELETE = 46,
     VK_OTHER = 0x1000,
 };
 

@@ -59,10 +59,10 @@ int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Messag
     return RunRow(window, table, *message);
 }
 
-int TranslateMenuKey(WindowHandle window, const Message* message, int taken) {
+int TranslateMenuKey(WindowHandle window, const Message* message, bool taken) {
     if (!message || !IsWindow(window) || message->window != window)
         return 0;
-    return MenuKeyStep(window, *message, taken != 0);
+    return MenuKeyStep(window, *message, taken);
 }
 
 } // namespace platform

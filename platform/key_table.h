@@ -26,6 +26,6 @@ int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Messag
 // tables; taken is what they answered. A key they did not take that asks for the menu
 // (Alt with a letter, Alt pressed and let go alone, F10) queues WM_SYSCOMMAND SC_KEYMENU
 // to be taken next. Answers 1 when it queued the request.
-int TranslateMenuKey(WindowHandle window, const Message* message, int taken);
+int TranslateMenuKey(WindowHandle window, const Message* message, bool taken);
 
 } // namespace platform

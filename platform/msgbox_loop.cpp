@@ -15,7 +15,7 @@ namespace {
 constexpr unsigned kWakeUp = 0;
 } // namespace
 
-int RunModalDialog(QDialog& dialog, WindowHandle owner, int task_modal) {
+int RunModalDialog(QDialog& dialog, WindowHandle owner, bool task_modal) {
     QWidget* owner_widget = WidgetOf(owner);
     if (task_modal)
         dialog.setWindowModality(Qt::ApplicationModal);

@@ -13,6 +13,6 @@ namespace platform {
 // Shows the dialog, blocking the owner (task_modal: every window of the program) and
 // serves the queue until it is finished. Answers the dialog's result, or -1 when WM_QUIT
 // came first (the dialog is then rejected and WM_QUIT posted again).
-int RunModalDialog(QDialog& dialog, WindowHandle owner, int task_modal);
+int RunModalDialog(QDialog& dialog, WindowHandle owner, bool task_modal);
 
 } // namespace platform

@@ -15,8 +15,8 @@ void ShowExecutionError(Player& player, int key_number) {
     player.host->Beep();
     core::MessageBoxRequest request;
     request.text = text;
-    request.task_modal = 1;
-    request.owned = 1;
+    request.task_modal = true;
+    request.owned = true;
     player.host->ShowMessageBox(request);
 }
 

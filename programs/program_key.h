@@ -1,6 +1,9 @@
 // The eleven function keys: each a name and a program text, held in fixed buffers with
-// their terminators. Key number n (1..11) is entry n - 1 of a set; its command is 5026 + n.
+// their terminators. Key number n (1..11) is entry n - 1 of a set; its command is
+// kCmdFunctionKey1 + n - 1.
 #pragma once
+
+#include "core/commands.h"
 
 #include <cstddef>
 
@@ -12,8 +15,9 @@ inline constexpr std::size_t kProgramLimit = 128;
 inline constexpr std::size_t kNameLimit = 15;
 inline constexpr std::size_t kProgramBytes = 4 * kProgramLimit;
 inline constexpr std::size_t kNameBytes = 4 * kNameLimit;
-inline constexpr unsigned kFirstKeyCommand = 5027;
-inline constexpr unsigned kLastKeyCommand = 5037;
+inline constexpr unsigned kFirstKeyCommand = core::kCmdFunctionKey1;
+inline constexpr unsigned kLastKeyCommand = core::kCmdFunctionKey11;
+static_assert(kLastKeyCommand - kFirstKeyCommand + 1 == kKeyCount);
 
 struct ProgramKey {
     char name[kNameBytes + 1] = {};

@@ -10,8 +10,8 @@ namespace programs {
 int Recorder::RecordingOn() {
     return state.recording;
 }
-int Recorder::Append(std::string_view text, int commits) {
-    return AppendToProgram(*this, text, commits);
+int Recorder::Append(std::string_view text, core::AppendKind kind) {
+    return AppendToProgram(*this, text, kind);
 }
 void Recorder::Commit() {
     CommitProgram(*this);
@@ -34,7 +34,7 @@ bool Fits(const Recorder& recorder, std::size_t at, std::string_view text) {
 
 } // namespace
 
-int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
+int AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind kind) {
     if (!recorder.state.recording) {
         return 0;
     }
@@ -46,7 +46,7 @@ int AppendToProgram(Recorder& recorder, std::string_view text, int commits) {
     recorder.state.key_token_end = core::Recorder::kNoKeyToken;
     std::copy(text.begin(), text.end(), program + at); // an empty text only ends the program
     program[at + text.size()] = '\0';
-    if (commits) {
+    if (kind == core::AppendKind::Committing) {
         recorder.state.committed_length = at + text.size();
     }
     if (recorder.program_changed != nullptr) {
@@ -65,7 +65,7 @@ int AppendKeyToken(Recorder& recorder, std::string_view token) {
         return 0; // nothing changes, the text being typed stays provisional
     }
     CommitProgram(recorder);
-    AppendToProgram(recorder, token, 1);
+    AppendToProgram(recorder, token, core::AppendKind::Committing);
     recorder.state.key_token_end = recorder.state.committed_length;
     return 1;
 }

@@ -22,7 +22,7 @@ struct Recorder final : core::Recorder {
     void* program_changed_context = nullptr;
 
     int RecordingOn() override;
-    int Append(std::string_view text, int commits) override;
+    int Append(std::string_view text, core::AppendKind kind) override;
     void Commit() override;
     std::size_t CommittedLength() override;
     std::size_t KeyTokenEnd() override;
@@ -31,7 +31,7 @@ struct Recorder final : core::Recorder {
 // Write text at the committed length, replacing what followed it; a committing append
 // then moves the committed length to the program's end. Refused (0) when not recording
 // or when the program would pass 128 characters (code points); 1 when written.
-int AppendToProgram(Recorder& recorder, std::string_view text, int commits);
+int AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind kind);
 
 // Make everything written so far part of the program.
 void CommitProgram(Recorder& recorder);

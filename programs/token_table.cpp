@@ -4,14 +4,37 @@
 
 namespace programs {
 
+using namespace core;
+
+// The function key of number n (1..11).
+static constexpr CalcCommand FunctionKeyCommand(int n) {
+    return static_cast<CalcCommand>(kCmdFunctionKey1 + n - 1);
+}
+
 const TokenEntry TokenTable[kTokenCount] = {
-    {"<M1R>", 5, 11},    {"<M1+>", 5, 4},    {"<M1C>", 5, 3},    {"<M2R>", 5, 12},
-    {"<M2+>", 5, 6},     {"<M2C>", 5, 7},    {"<+/->", 5, 5015}, {"<1/x>", 5, 44},
-    {"<CLR>", 5, 5022},  {"<Fn1>", 5, 5027}, {"<Fn2>", 5, 5028}, {"<Fn3>", 5, 5029},
-    {"<Fn4>", 5, 5030},  {"<x-y>", 5, 5013}, {"<Fn5>", 5, 5031}, {"<Fn6>", 5, 5032},
-    {"<Fn7>", 5, 5033},  {"<Fn8>", 5, 5034}, {"<Fn9>", 5, 5035}, {"<Fn10>", 6, 5036},
-    {"<Fn11>", 6, 5037},
+    {"<M1R>", 5, kCmdMemory1Recall},
+    {"<M1+>", 5, kCmdMemory1Add},
+    {"<M1C>", 5, kCmdMemory1Clear},
+    {"<M2R>", 5, kCmdMemory2Recall},
+    {"<M2+>", 5, kCmdMemory2Add},
+    {"<M2C>", 5, kCmdMemory2Clear},
+    {"<+/->", 5, kCmdChangeSign},
+    {"<1/x>", 5, kCmdReciprocal},
+    {"<CLR>", 5, kCmdClear},
+    {"<Fn1>", 5, FunctionKeyCommand(1)},
+    {"<Fn2>", 5, FunctionKeyCommand(2)},
+    {"<Fn3>", 5, FunctionKeyCommand(3)},
+    {"<Fn4>", 5, FunctionKeyCommand(4)},
+    {"<x-y>", 5, kCmdExchange},
+    {"<Fn5>", 5, FunctionKeyCommand(5)},
+    {"<Fn6>", 5, FunctionKeyCommand(6)},
+    {"<Fn7>", 5, FunctionKeyCommand(7)},
+    {"<Fn8>", 5, FunctionKeyCommand(8)},
+    {"<Fn9>", 5, FunctionKeyCommand(9)},
+    {"<Fn10>", 6, FunctionKeyCommand(10)},
+    {"<Fn11>", 6, FunctionKeyCommand(11)},
 };
+static_assert(FunctionKeyCommand(11) == kCmdFunctionKey11);
 
 const char PlaybackCharMap[kPlaybackCharCount + 1] = "%()*+0123456789=./-";
 

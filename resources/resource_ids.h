@@ -30,17 +30,17 @@ inline constexpr std::uint16_t kOkButton = 1;
 inline constexpr std::uint16_t kCancelButton = 2;
 
 // Keypad window controls beyond the keypad commands' own numbers.
-inline constexpr std::uint16_t kDisplayTape = 5026;
+inline constexpr std::uint16_t kDisplayTape = core::kCmdDisplayTape;
 inline constexpr std::uint16_t kProgramButton = 5;
-inline constexpr std::uint16_t kFunctionKey1 = 5027; // Fn1; Fn11 is 5037
-inline constexpr std::uint16_t kFunctionKey11 = 5037;
+inline constexpr std::uint16_t kFunctionKey1 = core::kCmdFunctionKey1;
+inline constexpr std::uint16_t kFunctionKey11 = core::kCmdFunctionKey11;
 
 // Menu 507.
-inline constexpr std::uint16_t kMenuCopy = 57634;
-inline constexpr std::uint16_t kMenuPaste = 57637;
-inline constexpr std::uint16_t kMenuCurrency = 40002;
-inline constexpr std::uint16_t kMenuPrecision8 = 40008; // to 40015 for 15
-inline constexpr std::uint16_t kMenuPrecision15 = 40015;
+inline constexpr std::uint16_t kMenuCopy = core::kCmdCopy;
+inline constexpr std::uint16_t kMenuPaste = core::kMenuPaste;
+inline constexpr std::uint16_t kMenuCurrency = core::kMenuCurrency;
+inline constexpr std::uint16_t kMenuPrecision8 = core::kMenuPrecision8; // to 15 figures
+inline constexpr std::uint16_t kMenuPrecision15 = core::kMenuPrecision15;
 inline constexpr std::uint16_t kMenuFont = 40017;
 inline constexpr std::uint16_t kMenuAlwaysOnTop = 40003;
 inline constexpr std::uint16_t kMenuUserPositionsIcon = 40016;

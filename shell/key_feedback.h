@@ -1,7 +1,10 @@
 // Key feedback: the button of a held key is shown pushed until its key is released. These
 // rules say which buttons to push or let up for each key message of the keypad window;
-// the window applies them to its buttons.
+// the window applies them to its buttons. The virtual keys are the platform's numbers
+// (key_feedback_window.cpp ties them down).
 #pragma once
+
+#include "core/commands.h"
 
 #include <array>
 #include <cstdint>
@@ -13,7 +16,9 @@ inline constexpr std::uint16_t kKeyShift = 16;
 inline constexpr std::uint16_t kKeyControl = 17;
 inline constexpr std::uint16_t kKeyF1 = 112;
 inline constexpr std::uint16_t kKeyF11 = 122;
-inline constexpr std::uint16_t kFunctionKeyButtonOffset = 4915; // F1 lights 5027, "Fn1"
+// F1 lights "Fn1", and so on to F11.
+inline constexpr std::uint16_t kFunctionKeyButtonOffset = core::kCmdFunctionKey1 - kKeyF1;
+static_assert(kKeyF11 + kFunctionKeyButtonOffset == core::kCmdFunctionKey11);
 
 // FeedbackControlTable: the button each character of 0 to 127 pushes, 0 for none. The
 // characters with a button are FeedbackCharSet.

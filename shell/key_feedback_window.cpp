@@ -1,13 +1,19 @@
 #include "shell/key_feedback_window.h"
 
+#include "platform/key_input.h"
 #include "platform/messages.h"
 #include "platform/window.h"
 #include "shell/dialog_calls.h"
+#include "shell/key_feedback.h"
 #include "shell/keypad_shell.h"
 
 namespace shell {
 
 using namespace platform;
+
+// The feedback rules hold their own copy of the keys they watch.
+static_assert(kKeyShift == VK_SHIFT && kKeyControl == VK_CONTROL);
+static_assert(kKeyF1 == VK_F1 && kKeyF11 == VK_F11);
 
 static void ShowLooks(const KeypadShell& shell, const ButtonLooks& looks) {
     for (int i = 0; i < looks.count; ++i) {

@@ -4,6 +4,8 @@
 // order written, and results are 16-bit screen pixels.
 #pragma once
 
+#include "core/commands.h"
+
 #include <cstdint>
 
 namespace shell {
@@ -11,7 +13,7 @@ namespace shell {
 inline constexpr int kLayoutControlCount = 44;
 inline constexpr int kCompactControlCount = 37; // the first 37 entries; Fn5-Fn11 follow
 inline constexpr std::int16_t kNoCompactPlace = -1;
-inline constexpr std::uint16_t kDisplayControl = 5026;
+inline constexpr std::uint16_t kDisplayControl = core::kCmdDisplayTape;
 
 // One control in layout units: its column in the full and the compact layout (before the
 // widening for the precision), its row, and its width before widening.

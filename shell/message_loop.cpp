@@ -22,7 +22,7 @@ void ProcessMessage(KeypadShell& shell, const Message& message) {
         int taken = TranslateAccelerator(shell.window, shell.key_table, &message);
         taken |= TranslateAccelerator(shell.window, PercentKeyTable(), &message);
         // The keys the tables left may be the menu bar's.
-        TranslateMenuKey(shell.window, &message, taken);
+        TranslateMenuKey(shell.window, &message, taken != 0);
     }
     TranslateMessage(&message);
     DispatchMessage(&message);

@@ -18,8 +18,8 @@ struct ShownMessage {
     std::string text;
     std::optional<std::string> caption; // none: the system's default caption
     core::MessageIcon icon = core::MessageIcon::None;
-    int task_modal = 0;
-    int owned = 0;
+    bool task_modal = false;
+    bool owned = false;
 };
 
 class MemoryHost final : public core::Host {

@@ -168,7 +168,7 @@ TEST_F(EvalStackTest, GrowsBy1024UpToTheSixteenBitLimit) {
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Unable to continue\n");
     EXPECT_FALSE(host.messages[0].caption.has_value());
-    EXPECT_EQ(host.messages[0].owned, 0);
+    EXPECT_FALSE(host.messages[0].owned);
 
     // The refused push left every item as it was, and the stack goes on working.
     EXPECT_EQ(core::CurrentValue(stack), 7167);

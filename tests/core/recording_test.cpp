@@ -100,8 +100,8 @@ TEST_P(PasteRecordingTest, RecordsATextThatPlaysBackAsTheValue) {
         const tools::ShownMessage& shown = host.messages[0];
         EXPECT_EQ(shown.text, "Number too large or small for use in program string, ignoring");
         EXPECT_EQ(shown.icon, core::MessageIcon::Stop);
-        EXPECT_EQ(shown.task_modal, 1);
-        EXPECT_EQ(shown.owned, 0);
+        EXPECT_TRUE(shown.task_modal);
+        EXPECT_FALSE(shown.owned);
         EXPECT_FALSE(shown.caption.has_value());
     }
 }

@@ -11,13 +11,13 @@ namespace core_test {
 class TestRecorder final : public core::Recorder {
   public:
     int RecordingOn() override { return on; }
-    int Append(std::string_view text, int commits) override {
+    int Append(std::string_view text, core::AppendKind kind) override {
         if (!on || committed + text.size() > 128) {
             return 0;
         }
         program.resize(committed);
         program += text;
-        if (commits) {
+        if (kind == core::AppendKind::Committing) {
             committed = program.size();
         }
         return 1;

@@ -126,7 +126,7 @@ TEST_F(InstallerWindow, DriveBoxFromDrivesOfMixedTypes) {
                                            " on the first 10 fixed devices");
             EXPECT_EQ(SeenBoxes()[0].caption, "Warning");
             EXPECT_EQ(SeenBoxes()[0].icon, platform::MB_ICONINFORMATION);
-            EXPECT_EQ(SeenBoxes()[0].owned, 0);
+            EXPECT_FALSE(SeenBoxes()[0].owned);
         }
         platform::DestroyWindow(window);
         DrainQueue();
@@ -233,7 +233,7 @@ TEST_F(InstallerOk, MissingHelpFileIsReportedAndTheWindowCloses) {
     EXPECT_EQ(SeenBoxes()[0].text, "Error in copying files");
     EXPECT_EQ(SeenBoxes()[0].caption, platform::kDefaultMessageBoxCaption);
     EXPECT_EQ(SeenBoxes()[0].icon, platform::MB_ICONSTOP);
-    EXPECT_EQ(SeenBoxes()[0].owned, 0);
+    EXPECT_FALSE(SeenBoxes()[0].owned);
 }
 
 // A file in the place of the QUORVANE folder refuses every file, root included.

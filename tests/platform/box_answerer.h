@@ -10,8 +10,8 @@ namespace platform_test {
 struct SeenBox {
     std::string caption;
     std::string text;
-    unsigned icon = 0; // MB_ICONSTOP, MB_ICONINFORMATION or 0
-    int owned = 0;     // 1 when the box stood over a window of the program
+    unsigned icon = 0;  // MB_ICONSTOP, MB_ICONINFORMATION or 0
+    bool owned = false; // the box stood over a window of the program
 };
 
 // Starts answering (once the application exists); later calls change nothing.

@@ -86,7 +86,7 @@ inline void RunQueue(WindowHandle dialog = nullptr, WindowHandle table_window = 
             continue;
         if (table && message.window == table_window)
             TranslateMenuKey(table_window, &message,
-                             TranslateAccelerator(table_window, table, &message));
+                             TranslateAccelerator(table_window, table, &message) != 0);
         TranslateMessage(&message);
         DispatchMessage(&message);
     }

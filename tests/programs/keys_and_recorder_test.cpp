@@ -76,10 +76,13 @@ struct RecorderFixture : ::testing::Test {
     std::string Program() const { return RecordedProgram(recorder); }
 };
 
+constexpr auto kProvisional = core::AppendKind::Provisional;
+constexpr auto kCommitting = core::AppendKind::Committing;
+
 // A step with no text is a commit alone.
 struct AppendStep {
     const char* text;
-    int commits;
+    core::AppendKind kind;
     int written;
 };
 
@@ -92,21 +95,27 @@ struct AppendCase {
 
 TEST_F(RecorderFixture, AppendsRewriteProvisionalTextAndCommitsKeepIt) {
     const AppendCase cases[] = {
-        {"digits grow one number", {{"1", 0, 1}, {"12", 0, 1}, {"123", 0, 1}}, "123", 0},
+        {"digits grow one number",
+         {{"1", kProvisional, 1}, {"12", kProvisional, 1}, {"123", kProvisional, 1}},
+         "123",
+         0},
         {"an operator commits the number before it",
-         {{"12", 0, 1}, {nullptr, 0, 1}, {" + ", 0, 1}},
+         {{"12", kProvisional, 1}, {nullptr, kProvisional, 1}, {" + ", kProvisional, 1}},
          "12 + ",
          2},
         {"a second operator replaces the first",
-         {{"7", 0, 1}, {nullptr, 0, 1}, {" + ", 0, 1}, {" - ", 0, 1}},
+         {{"7", kProvisional, 1},
+          {nullptr, kProvisional, 1},
+          {" + ", kProvisional, 1},
+          {" - ", kProvisional, 1}},
          "7 - ",
          1},
         {"a token directly after a number",
-         {{"5", 0, 1}, {nullptr, 0, 1}, {"<M1+>", 1, 1}},
+         {{"5", kProvisional, 1}, {nullptr, kProvisional, 1}, {"<M1+>", kCommitting, 1}},
          "5<M1+>",
          6},
         {"a committing append after provisional text replaces it",
-         {{"3", 0, 1}, {"<CLR>", 1, 1}},
+         {{"3", kProvisional, 1}, {"<CLR>", kCommitting, 1}},
          "<CLR>",
          5},
     };
@@ -118,7 +127,7 @@ TEST_F(RecorderFixture, AppendsRewriteProvisionalTextAndCommitsKeepIt) {
             if (step.text == nullptr) {
                 recorder.Commit();
             } else {
-                EXPECT_EQ(recorder.Append(step.text, step.commits), step.written);
+                EXPECT_EQ(recorder.Append(step.text, step.kind), step.written);
             }
         }
         EXPECT_EQ(Program(), c.program);
@@ -130,34 +139,34 @@ TEST_F(RecorderFixture, NoAppendTakesTheProgramPastOneHundredTwentyEightCharacte
     std::string start(123, '1');
     SetKeyProgram(recorder.working.keys[1], start.c_str());
     ChooseRecordingKey(recorder, 1);
-    EXPECT_EQ(AppendToProgram(recorder, "<M1R>", 1), 1); // 128 exactly
+    EXPECT_EQ(AppendToProgram(recorder, "<M1R>", kCommitting), 1); // 128 exactly
     EXPECT_EQ(Program().size(), 128u);
-    EXPECT_EQ(AppendToProgram(recorder, "5", 0), 0); // 129: refused, nothing changes
+    EXPECT_EQ(AppendToProgram(recorder, "5", kProvisional), 0); // 129: refused, nothing changes
     EXPECT_EQ(Program(), start + "<M1R>");
     EXPECT_EQ(recorder.state.committed_length, 128u);
 
     // Provisional text counts from the committed length, not the end: 123 + "12345" fits.
     SetKeyProgram(recorder.working.keys[1], start.c_str());
     ChooseRecordingKey(recorder, 1);
-    EXPECT_EQ(AppendToProgram(recorder, "1234", 0), 1);
-    EXPECT_EQ(AppendToProgram(recorder, "12345", 0), 1);
-    EXPECT_EQ(AppendToProgram(recorder, "123456", 0), 0);
+    EXPECT_EQ(AppendToProgram(recorder, "1234", kProvisional), 1);
+    EXPECT_EQ(AppendToProgram(recorder, "12345", kProvisional), 1);
+    EXPECT_EQ(AppendToProgram(recorder, "123456", kProvisional), 0);
     EXPECT_EQ(Program(), start + "12345");
 }
 
 TEST_F(RecorderFixture, EveryAppendShowsTheWholeProgramAndRefusalsShowNothing) {
     SetKeyProgram(recorder.working.keys[1], "9 ");
     ChooseRecordingKey(recorder, 1);
-    AppendToProgram(recorder, "1", 0);
-    AppendToProgram(recorder, "12", 0);
-    AppendToProgram(recorder, std::string(200, '1'), 0);
+    AppendToProgram(recorder, "1", kProvisional);
+    AppendToProgram(recorder, "12", kProvisional);
+    AppendToProgram(recorder, std::string(200, '1'), kProvisional);
     EXPECT_EQ(shown, (std::vector<std::string>{"9 1", "9 12"}));
 }
 
 TEST_F(RecorderFixture, NothingIsWrittenWhileRecordingIsOff) {
     CancelRecording(recorder);
     EXPECT_EQ(recorder.RecordingOn(), 0);
-    EXPECT_EQ(recorder.Append("1", 1), 0);
+    EXPECT_EQ(recorder.Append("1", kCommitting), 0);
     EXPECT_EQ(Program(), "");
     EXPECT_TRUE(shown.empty());
 }
@@ -168,10 +177,10 @@ TEST_F(RecorderFixture, ChoosingAKeyGoesOnAtTheEndOfItsProgram) {
     SetKeyProgram(stored.keys[6], "beyond the listed four");
     OpenWorkingKeys(recorder, stored, 4);
     ChooseRecordingKey(recorder, 0);
-    recorder.Append("1", 0);
+    recorder.Append("1", kProvisional);
     ChooseRecordingKey(recorder, 2);
     EXPECT_EQ(recorder.CommittedLength(), 5u);
-    recorder.Append(" = ", 1);
+    recorder.Append(" = ", kCommitting);
     EXPECT_STREQ(recorder.working.keys[2].program, "4 * 5 = ");
     EXPECT_STREQ(recorder.working.keys[6].program, "");
 
@@ -193,8 +202,8 @@ TEST_F(RecorderFixture, TheLimitOf128CountsCharacters) {
     std::string hand_made = Times(120, "\xC3\xB6");
     SetKeyProgram(recorder.working.keys[1], hand_made.c_str());
     CommitProgram(recorder);
-    EXPECT_EQ(AppendToProgram(recorder, "12345678", 1), 1);
-    EXPECT_EQ(AppendToProgram(recorder, "9", 1), 0);
+    EXPECT_EQ(AppendToProgram(recorder, "12345678", kCommitting), 1);
+    EXPECT_EQ(AppendToProgram(recorder, "9", kCommitting), 0);
     EXPECT_EQ(Program(), hand_made + "12345678");
     EXPECT_EQ(AppendKeyToken(recorder, "<Fn1>"), 0);
 }

@@ -115,8 +115,8 @@ TEST_F(PlayerTest, TheErrorBoxIsTaskModalOwnedByTheCalculatorWithNoIconOrCaption
     EXPECT_EQ(box.text, "Error in execution of Fn1");
     EXPECT_EQ(box.caption, std::nullopt);
     EXPECT_EQ(box.icon, core::MessageIcon::None);
-    EXPECT_EQ(box.task_modal, 1);
-    EXPECT_EQ(box.owned, 1);
+    EXPECT_TRUE(box.task_modal);
+    EXPECT_TRUE(box.owned);
     EXPECT_EQ(session->host.beeps, 1);
 }
 
