@@ -88,7 +88,7 @@ void InsertEntries(ComboWidget* combo, int at, const QStringList& texts) {
     });
 }
 
-// 1 if the window is the combo box or its edit field.
+// Whether the window is the combo box or its edit field.
 bool WithinCombo(WindowHandle window, const Window* combo) {
     return IsWindow(window) && (window == combo || window->parent == combo);
 }

@@ -1,6 +1,7 @@
 # shellcheck shell=bash
 # A private X server for a script. Sourced by the end-to-end tests, the benchmarks and
-# docs/screenshots.sh (bash, set -euo pipefail), with need_command and at_exit.
+# the screenshot scripts of docs/ and tools/demo (bash, set -euo pipefail), with
+# need_command and at_exit.
 #
 #   start_xvfb [XVFB_OPTION...]   starts Xvfb and exports DISPLAY; it is stopped when the
 #                                 script exits

@@ -1,5 +1,6 @@
 // What the window suites share: a window class whose procedure writes down every message
-// it gets, dialogs from small templates, and the message loop run until the queue is empty.
+// it gets, the keypad window of template 501 under that procedure, and the message loop
+// run until the queue is empty.
 #pragma once
 
 #include "platform/dialog.h"

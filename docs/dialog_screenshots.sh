@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Screenshots of the Program-a-Key dialog (as opened, and recording into a named key) and
 # of the About box under Xvfb. Not a test: the pictures are for looking at.
-# Usage: dialog_screenshots.sh QUORVANE OUT_DIR
+# Usage: docs/dialog_screenshots.sh QUORVANE OUT_DIR
 set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/../scripts/lib/xvfb.sh"
+need_command xdotool xdotool
+need_command import imagemagick
+start_xvfb -screen 0 1024x768x24
+work=$(mktemp -d)
+at_exit rm -rf "$work"
+export XDG_CONFIG_HOME=$work/config
 mkdir -p "$XDG_CONFIG_HOME/quorvane"
 printf '[Program keys]\nFn1 name=Tax 17.5%%\nFn1= * 1.175 = \n[Initial position]\nX pos=200\nY pos=300\n' \
     >"$XDG_CONFIG_HOME/quorvane/QUORVANE.INI"

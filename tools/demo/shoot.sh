@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Screenshots of each template under Xvfb: shoot.sh <quorvane-demo> <folder>
+# Screenshots of each template under Xvfb: tools/demo/shoot.sh <quorvane-demo> <folder>
 set -euo pipefail
 demo=$1
 out=$2
-source "$(dirname "$0")/../../../scripts/lib/xvfb.sh"
+source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 need_command import imagemagick
 start_xvfb -screen 0 1024x768x24
 mkdir -p "$out"

@@ -2,13 +2,17 @@
 # Screenshots of the keypad window under Xvfb: the compact and the full layout at
 # precisions 8 and 15, and both layouts with a 20-point font, each from a settings
 # file of its own. Not a test: the pictures are for looking at.
-# Usage: calculator_screenshots.sh QUORVANE OUT_DIR
+# Usage: docs/calculator_screenshots.sh QUORVANE OUT_DIR
 set -euo pipefail
 program=$1
 out=$2
 mkdir -p "$out"
-screen=1600x1200x24 # the 20-point windows are about 1400 pixels wide
-source "$(dirname "$0")/e2e_lib.sh"
+source "$(dirname "$0")/../scripts/lib/xvfb.sh"
+need_command xdotool xdotool
+need_command import imagemagick
+start_xvfb -screen 0 1600x1200x24 # the 20-point windows are about 1400 pixels wide
+work=$(mktemp -d)
+at_exit rm -rf "$work"
 
 shoot() { # name precision extra-keys font-size
     local name=$1
