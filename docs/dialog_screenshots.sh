@@ -26,7 +26,7 @@ xdotool windowfocus --sync "$keypad" key --delay 60 4 0 p
 sleep 0.5
 import -window root "$out/program-dialog-open.png"
 dialog=$(timeout 20 xdotool search --sync --onlyvisible --name '^Program a Key$' | head -n 1)
-xdotool key --delay 80 Return # Fn1, highlighted
+xdotool key --delay 80 Down Return # the key list opens dropped down: Fn1, then take it
 xdotool windowfocus --sync "$dialog" key --delay 60 Tab Tab
 xdotool type --delay 40 'VAT 17.5%'
 xdotool windowfocus --sync "$keypad" key --delay 60 asterisk 1 period 1 7 5 equal
@@ -36,10 +36,7 @@ xdotool windowfocus --sync "$dialog" key Return
 sleep 0.3
 
 # Help, then its last item: About Quorvane...
-eval "$(xdotool getwindowgeometry --shell "$keypad")"
-xdotool mousemove --sync $((X + 125)) $((Y + 9)) click 1
-sleep 0.3
-xdotool key --delay 80 Up Return
+xdotool windowfocus --sync "$keypad" key --delay 80 alt+h Up Return
 sleep 0.5
 import -window root "$out/about-box.png"
 about=$(timeout 20 xdotool search --sync --onlyvisible --name '^About Quorvane$' | head -n 1)
