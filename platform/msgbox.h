@@ -6,8 +6,8 @@
 
 namespace platform {
 
-// The old platform's numbers: the buttons in the low four bits, the icon in the next four
-// (each of ours a bit of its own there), the modality above.
+// The old platform's numbers: the buttons in the low four bits, the icon in the next four,
+// the modality above. None of ours is the sum of others, so each may be tested as a bit.
 enum : unsigned {
     MB_OK = 0x0000,
     MB_YESNO = 0x0004, // Yes and No buttons in place of OK
