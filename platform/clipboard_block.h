@@ -10,10 +10,11 @@ namespace platform {
 struct GlobalBlock;
 using GlobalHandle = GlobalBlock*; // null: no block
 
+// The old platform's numbers.
 enum : unsigned {
-    GMEM_FIXED = 0x0,
-    GMEM_MOVEABLE = 0x1,
-    GMEM_ZEROINIT = 0x2,
+    GMEM_FIXED = 0x0000,
+    GMEM_MOVEABLE = 0x0002,
+    GMEM_ZEROINIT = 0x0040,
 };
 
 // A block of the given size (zero-filled with GMEM_ZEROINIT); null when the size is 0

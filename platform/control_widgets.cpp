@@ -290,7 +290,7 @@ class UpperCaseValidator : public QValidator {
 } // namespace
 
 EditWidget::EditWidget(QWidget* parent, std::uint32_t style) : QLineEdit(parent) {
-    setFrame((style & WS_BORDER) != 0);
+    setFrame((style & WS_CAPTION) == WS_BORDER);
     setReadOnly((style & ES_READONLY) != 0);
     if (style & ES_UPPERCASE)
         setValidator(new UpperCaseValidator(this));

@@ -12,7 +12,7 @@ namespace platform {
 // and bottom edges are outside the rectangle.
 int Rectangle(DCHandle dc, int left, int top, int right, int bottom);
 
-enum : unsigned { SRCCOPY = 1 };
+enum : unsigned { SRCCOPY = 0x00CC0020 }; // the old platform's raster operation number
 
 // Copies the source area onto the destination area, scaled to it pixel by pixel (no
 // smoothing). The source is a memory context; only SRCCOPY is known.

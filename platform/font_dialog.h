@@ -7,11 +7,12 @@
 
 namespace platform {
 
+// The old platform's numbers.
 enum : unsigned {
-    CF_SCREENFONTS = 0x1,         // fonts for the screen (every font here is one)
-    CF_INITTOLOGFONTSTRUCT = 0x2, // the dialog opens on the record's font
-    CF_ANSIONLY = 0x4,            // only fonts with the Latin characters of the ANSI set
-    CF_LIMITSIZE = 0x8,           // sizes from size_min to size_max points only
+    CF_SCREENFONTS = 0x0001,         // fonts for the screen (every font here is one)
+    CF_INITTOLOGFONTSTRUCT = 0x0040, // the dialog opens on the record's font
+    CF_ANSIONLY = 0x0400,            // only fonts with the Latin characters of the ANSI set
+    CF_LIMITSIZE = 0x2000,           // sizes from size_min to size_max points only
 };
 
 struct ChooseFontRequest {

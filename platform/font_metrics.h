@@ -22,7 +22,7 @@ int GetTextMetrics(DCHandle dc, TextMetrics* metrics);
 // returns the number of characters copied; 0 for no context or no room.
 int GetTextFace(DCHandle dc, int count, char* face);
 
-enum : int { LOGPIXELSX = 1, LOGPIXELSY = 2 };
+enum : int { LOGPIXELSX = 88, LOGPIXELSY = 90 }; // the old platform's numbers
 
 // The screen's logical pixels per inch across (LOGPIXELSX) or down (LOGPIXELSY).
 int GetDeviceCaps(DCHandle dc, int index);

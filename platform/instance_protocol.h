@@ -1,6 +1,8 @@
 // Inside platform/ only: the running copy's socket, and the requests it answers. One
 // request a line, "<operation>\t<class>\t<caption>\t<numbers separated by blanks>", one
 // answer a line, a decimal number. Lines are short and checked before anything is done.
+// Z-order places, placement flags and show commands travel as the protocol's own numbers
+// (instance_numbers.h).
 #pragma once
 
 #include <QByteArray>

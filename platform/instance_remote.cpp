@@ -2,6 +2,7 @@
 // has nothing else to do meanwhile, so it waits for each answer, a few seconds at most.
 #include "platform/instance_remote.h"
 
+#include "platform/instance_numbers.h"
 #include "platform/instance_protocol.h"
 
 #include <cerrno>
@@ -148,10 +149,12 @@ RemoteWindowHandle FindRemoteWindow(const char* class_name, const char* caption)
 
 int SetWindowPos(RemoteWindowHandle window, int insert_after, int x, int y, int cx, int cy,
                  unsigned flags) {
-    if (!window)
+    const std::optional<long> place = ZOrderToWire(insert_after);
+    const std::optional<long> wire_flags = PlacementFlagsToWire(flags);
+    if (!window || !place || !wire_flags)
         return 0;
-    return static_cast<int>(Ask(Request(window, RemoteOperation::SetWindowPos,
-                                        {insert_after, x, y, cx, cy, static_cast<long>(flags)})));
+    return static_cast<int>(
+        Ask(Request(window, RemoteOperation::SetWindowPos, {*place, x, y, cx, cy, *wire_flags})));
 }
 
 int IsIconic(RemoteWindowHandle window) {
@@ -159,8 +162,10 @@ int IsIconic(RemoteWindowHandle window) {
 }
 
 int ShowWindow(RemoteWindowHandle window, int command) {
-    return window ? static_cast<int>(Ask(Request(window, RemoteOperation::ShowWindow, {command})))
-                  : 0;
+    const std::optional<long> wire_command = ShowCommandToWire(command);
+    if (!window || !wire_command)
+        return 0;
+    return static_cast<int>(Ask(Request(window, RemoteOperation::ShowWindow, {*wire_command})));
 }
 
 } // namespace platform

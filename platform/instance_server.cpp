@@ -3,6 +3,7 @@
 // when one can be read or written, and nothing here ever waits. However many connections
 // come, only a few are served at once and an idle one is closed soon, so that they can
 // never take the loop's time nor the files the program needs for its own (the save).
+#include "platform/instance_numbers.h"
 #include "platform/instance_protocol.h"
 #include "platform/placement.h"
 #include "platform/window.h"
@@ -58,14 +59,20 @@ long Answer(const RemoteRequest& request) {
     switch (request.operation) {
     case RemoteOperation::Find:
         return 1;
-    case RemoteOperation::SetWindowPos:
-        return SetWindowPos(window, static_cast<int>(n[0]), static_cast<int>(n[1]),
-                            static_cast<int>(n[2]), static_cast<int>(n[3]), static_cast<int>(n[4]),
-                            static_cast<unsigned>(n[5]));
+    case RemoteOperation::SetWindowPos: {
+        const std::optional<int> place = ZOrderFromWire(n[0]);
+        const std::optional<unsigned> flags = PlacementFlagsFromWire(n[5]);
+        if (!place || !flags)
+            return 0;
+        return SetWindowPos(window, *place, static_cast<int>(n[1]), static_cast<int>(n[2]),
+                            static_cast<int>(n[3]), static_cast<int>(n[4]), *flags);
+    }
     case RemoteOperation::IsIconic:
         return IsIconic(window);
-    case RemoteOperation::ShowWindow:
-        return ShowWindow(window, static_cast<int>(n[0]));
+    case RemoteOperation::ShowWindow: {
+        const std::optional<int> command = ShowCommandFromWire(n[0]);
+        return command ? ShowWindow(window, *command) : 0;
+    }
     }
     return 0;
 }

@@ -10,7 +10,8 @@
 
 namespace platform {
 
-enum : unsigned { MF_ENABLED = 0, MF_GRAYED = 1u << 0, MF_UNCHECKED = 0, MF_CHECKED = 1u << 1 };
+// The old platform's numbers.
+enum : unsigned { MF_ENABLED = 0, MF_GRAYED = 0x0001, MF_UNCHECKED = 0, MF_CHECKED = 0x0008 };
 
 MenuHandle GetMenu(WindowHandle window);
 // Each answers the item's previous state (MF_CHECKED or MF_GRAYED), -1 for no such item.

@@ -6,15 +6,17 @@
 
 namespace platform {
 
+// The old platform's numbers: the buttons in the low four bits, the icon in the next four,
+// the modality above. None of ours is the sum of others, so each may be tested as a bit.
 enum : unsigned {
-    MB_OK = 0x0,
-    MB_ICONSTOP = 0x1,
-    MB_ICONINFORMATION = 0x2,
-    MB_YESNO = 0x4, // Yes and No buttons in place of OK
-    MB_ICONQUESTION = 0x8,
+    MB_OK = 0x0000,
+    MB_YESNO = 0x0004, // Yes and No buttons in place of OK
+    MB_ICONSTOP = 0x0010,
+    MB_ICONQUESTION = 0x0020,
+    MB_ICONINFORMATION = 0x0040,
     // Every window of the program takes no input while the box is up. Without it only the
     // owner is blocked, and a box without owner blocks nothing.
-    MB_TASKMODAL = 0x100,
+    MB_TASKMODAL = 0x2000,
 };
 
 // The caption a box without one of its own shows.

@@ -18,18 +18,19 @@
 
 namespace platform {
 
+// The numbers of these, of HWND_ and of SM_ are the old platform's.
 enum : unsigned {
-    SWP_NOSIZE = 1u << 0,
-    SWP_NOMOVE = 1u << 1,
-    SWP_NOZORDER = 1u << 2,
-    SWP_NOACTIVATE = 1u << 3,
-    SWP_FRAMECHANGED = 1u << 4,
-    SWP_SHOWWINDOW = 1u << 5,
-    SWP_HIDEWINDOW = 1u << 6,
+    SWP_NOSIZE = 0x0001,
+    SWP_NOMOVE = 0x0002,
+    SWP_NOZORDER = 0x0004,
+    SWP_NOACTIVATE = 0x0010,
+    SWP_FRAMECHANGED = 0x0020,
+    SWP_SHOWWINDOW = 0x0040,
+    SWP_HIDEWINDOW = 0x0080,
 };
 
 // Where SetWindowPos puts the window in the z-order (unless SWP_NOZORDER).
-enum : int { HWND_TOP = 0, HWND_BOTTOM = 1, HWND_TOPMOST = 2, HWND_NOTOPMOST = 3 };
+enum : int { HWND_TOP = 0, HWND_BOTTOM = 1, HWND_TOPMOST = -1, HWND_NOTOPMOST = -2 };
 
 // The proposed change, as WM_WINDOWPOSCHANGING sees it. x, y: top-left corner (screen
 // pixels for top-level windows, parent's client area for controls); cx, cy: size.
@@ -68,11 +69,11 @@ WindowHandle GetDesktopWindow();
 enum : int {
     SM_CXSCREEN = 0,
     SM_CYSCREEN = 1,
-    SM_CYCAPTION = 2,
-    SM_CYMENU = 3,
-    SM_CXSIZE = 4,
-    SM_CXICON = 5,
-    SM_CYICON = 6,
+    SM_CYCAPTION = 4,
+    SM_CXICON = 11,
+    SM_CYICON = 12,
+    SM_CYMENU = 15,
+    SM_CXSIZE = 30,
 };
 int GetSystemMetrics(int index);
 

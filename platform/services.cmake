@@ -19,6 +19,7 @@ add_library(quorvane_platform_services STATIC
   ${CMAKE_CURRENT_LIST_DIR}/help_on_help.cpp
   ${CMAKE_CURRENT_LIST_DIR}/help_viewer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/instance.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/instance_numbers.cpp
   ${CMAKE_CURRENT_LIST_DIR}/instance_protocol.cpp
   ${CMAKE_CURRENT_LIST_DIR}/instance_remote.cpp
   ${CMAKE_CURRENT_LIST_DIR}/instance_server.cpp

@@ -8,25 +8,34 @@
 
 namespace platform {
 
-// Window styles, for dialog templates, controls and CreateWindow.
+// Window styles, for dialog templates, controls and CreateWindow, with the old platform's
+// numbers: the styles of every window in the high word, those of one kind of window (DS_
+// of dialogs, ES_ of edit fields) in the low word. WS_CAPTION is two bits, WS_BORDER and
+// the dialog frame bit 0x00400000, so a test for the caption wants both bits and a test for
+// a border without caption wants WS_BORDER alone of the two. WS_MINIMIZEBOX and WS_TABSTOP
+// are the bits that the old platform also reads as the group start and maximise box of
+// controls and top-level windows: each is tested only on the windows it is for.
 enum : std::uint32_t {
-    WS_POPUP = 1u << 0,   // a top-level window
-    WS_CHILD = 1u << 1,   // a control inside its parent's client area
-    WS_VISIBLE = 1u << 2, // shown when made (controls of a template always are)
-    WS_DISABLED = 1u << 3,
-    WS_CAPTION = 1u << 4,     // a title bar with the caption
-    WS_SYSMENU = 1u << 5,     // the title bar's close button (system menu)
-    WS_MINIMIZEBOX = 1u << 6, // the title bar's minimise button
-    DS_MODALFRAME = 1u << 7,  // a dialog frame: no sizing, no minimise button
-    WS_TABSTOP = 1u << 8,     // Tab in IsDialogMessage stops here
-    WS_VSCROLL = 1u << 9,
-    WS_BORDER = 1u << 10,
-    ES_READONLY = 1u << 11,  // edit fields
-    ES_UPPERCASE = 1u << 12, // edit fields: what is typed or pasted becomes upper case
+    WS_POPUP = 0x80000000,   // a top-level window
+    WS_CHILD = 0x40000000,   // a control inside its parent's client area
+    WS_VISIBLE = 0x10000000, // shown when made (controls of a template always are)
+    WS_DISABLED = 0x08000000,
+    WS_CAPTION = 0x00C00000, // a title bar with the caption
+    WS_BORDER = 0x00800000,
+    WS_VSCROLL = 0x00200000,
+    WS_SYSMENU = 0x00080000,     // the title bar's close button (system menu)
+    WS_MINIMIZEBOX = 0x00020000, // the title bar's minimise button (top-level windows)
+    WS_TABSTOP = 0x00010000,     // Tab in IsDialogMessage stops here (controls)
+    DS_MODALFRAME = 0x0080,      // a dialog frame: no sizing, no minimise button
+    ES_UPPERCASE = 0x0008,       // edit fields: what is typed or pasted becomes upper case
+    ES_READONLY = 0x0800,        // edit fields
 };
+// The styles of one kind of window stay clear of the high word and of each other.
+static_assert(((DS_MODALFRAME | ES_UPPERCASE | ES_READONLY) & 0xFFFF0000u) == 0);
+static_assert((DS_MODALFRAME & (ES_UPPERCASE | ES_READONLY)) == 0);
 
 // Class styles.
-enum : std::uint32_t { CS_HREDRAW = 1u << 0, CS_VREDRAW = 1u << 1 };
+enum : std::uint32_t { CS_VREDRAW = 0x0001, CS_HREDRAW = 0x0002 };
 
 // The kinds of control a template can hold; each is a Qt widget of its own.
 enum class ControlKind : std::uint8_t {

@@ -2,7 +2,8 @@
 // children, identifiers, text, enabling, showing, focus and invalidation. Every window
 // owns the Qt widget that shows it; a control's state (text, selection, enabled, shown)
 // lives in its widget and is read from there. All of it runs on the one thread of the
-// message loop.
+// message loop. The borrowed names (COLOR_, IDC_, GWL_, GW_, SW_) carry the old
+// platform's numbers.
 #pragma once
 
 #include "platform/template_types.h"
@@ -13,7 +14,7 @@
 namespace platform {
 
 // A window class. background is a system colour + 1 (COLOR_WINDOW + 1 is 6).
-enum : int { COLOR_BTNFACE = 4, COLOR_WINDOW = 5 };
+enum : int { COLOR_WINDOW = 5, COLOR_BTNFACE = 15 };
 struct WindowClass {
     std::uint32_t style = 0; // CS_*
     WindowProc proc = nullptr;
@@ -30,7 +31,7 @@ int RegisterClass(const WindowClass* window_class);
 
 // The icon resource id (icon 502, 102), loaded once and kept for the run; null if none.
 IconHandle LoadIcon(std::uint16_t id);
-enum : std::uint16_t { IDC_ARROW = 1 };
+enum : std::uint16_t { IDC_ARROW = 32512 };
 CursorHandle LoadCursor(std::uint16_t id);
 
 // Makes a window of a registered class (or of the platform's control classes "Button",
@@ -57,14 +58,15 @@ LResult CallWindowProc(WindowProc proc, WindowHandle window, unsigned message, W
                        LParam lparam);
 
 // GWL_WNDPROC reads or replaces the procedure (SetWindowLong answers the previous one,
-// which stays callable with CallWindowProc); GWL_ID the identifier; GWL_STYLE the style.
-enum : int { GWL_WNDPROC = 1, GWL_ID = 2, GWL_STYLE = 3 };
+// which stays callable with CallWindowProc); GWL_ID the identifier (the old platform read
+// it as a word, GWW_ID; its successor's GWL_ID has the same number); GWL_STYLE the style.
+enum : int { GWL_WNDPROC = -4, GWL_ID = -12, GWL_STYLE = -16 };
 LParam GetWindowLong(WindowHandle window, int index);
 LParam SetWindowLong(WindowHandle window, int index, LParam value);
 
 // The tree: GW_CHILD the first child, GW_HWNDNEXT the next sibling, in creation (template)
 // order; null at the end.
-enum : unsigned { GW_CHILD = 1, GW_HWNDNEXT = 2 };
+enum : unsigned { GW_HWNDNEXT = 2, GW_CHILD = 5 };
 WindowHandle GetWindow(WindowHandle window, unsigned relation);
 WindowHandle GetParent(WindowHandle window);          // a control's parent, a window's owner
 WindowHandle GetDlgItem(WindowHandle dialog, int id); // among its direct children
@@ -91,11 +93,11 @@ enum : int {
     SW_HIDE = 0,
     SW_SHOWNORMAL = 1,
     SW_SHOWMINIMIZED = 2,
-    SW_SHOW = 3, // and make it the active window
-    SW_SHOWNOACTIVATE = 8,
-    SW_RESTORE = 4,
+    SW_SHOWNOACTIVATE = 4,
+    SW_SHOW = 5, // and make it the active window
     SW_MINIMIZE = 6,
     SW_SHOWMINNOACTIVE = 7,
+    SW_RESTORE = 9,
 };
 // Answers 1 if the window was visible before.
 int ShowWindow(WindowHandle window, int command);

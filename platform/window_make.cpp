@@ -14,7 +14,7 @@ namespace {
 Qt::WindowFlags TopLevelFlags(std::uint32_t style) {
     Qt::WindowFlags flags = (style & DS_MODALFRAME) ? Qt::Dialog : Qt::Window;
     flags |= Qt::CustomizeWindowHint;
-    if (style & WS_CAPTION)
+    if ((style & WS_CAPTION) == WS_CAPTION)
         flags |= Qt::WindowTitleHint;
     else
         flags |= Qt::FramelessWindowHint;

@@ -211,6 +211,32 @@ TEST_F(ControlTest, ReadOnlyUpperCaseFieldOfTheInstaller) {
     EXPECT_EQ(DeleteObject(font), 1);
 }
 
+// WS_CAPTION holds the WS_BORDER bit: a border alone gives no title bar, and a caption
+// alone gives an edit field no frame.
+using StyleTest = WindowTest;
+TEST_F(StyleTest, BorderAndCaptionAreToldApart) {
+    const struct {
+        std::uint32_t style;
+        bool title;
+    } windows[] = {{WS_POPUP | WS_BORDER, false}, {WS_POPUP | WS_CAPTION, true}};
+    for (const auto& c : windows) {
+        WindowHandle window =
+            Keep(CreateWindow(RecordingClass(), "t", c.style, 0, 0, 90, 60, nullptr, 0));
+        EXPECT_EQ(WidgetOf(window)->windowFlags().testFlag(Qt::WindowTitleHint), c.title)
+            << std::hex << c.style;
+    }
+    const struct {
+        std::uint32_t style;
+        bool frame;
+    } fields[] = {{WS_CHILD, false}, {WS_CHILD | WS_BORDER, true}, {WS_CHILD | WS_CAPTION, false}};
+    WindowHandle parent = MakeWindow();
+    for (const auto& c : fields) {
+        WindowHandle field = CreateWindow("Edit", "", c.style, 0, 0, 50, 20, parent, 7);
+        EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(field))->hasFrame(), c.frame)
+            << std::hex << c.style;
+    }
+}
+
 TEST_F(ControlTest, PushedLookWithoutAClick) {
     WindowHandle button = GetDlgItem(dialog_, 2);
     EXPECT_EQ(SendMessage(button, BM_SETSTATE, 1, 0), 0);

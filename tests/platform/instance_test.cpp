@@ -1,4 +1,5 @@
 #include "platform/instance.h"
+#include "platform/instance_numbers.h"
 #include "platform/instance_protocol.h"
 #include "platform/message_queue.h"
 #include "platform/placement.h"
@@ -308,7 +309,7 @@ TEST(InstanceProtocolTest, RequestsAreCheckedLineByLine) {
     RemoteRequest request;
     request.operation = RemoteOperation::SetWindowPos;
     request.class_name = "Quorvane";
-    request.numbers = {HWND_TOPMOST, 0, 0, 0, 0, SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE};
+    request.numbers = {2, 0, 0, 0, 0, 0x23}; // topmost; shown, neither moved nor sized
     const QByteArray line = FormatRequest(request);
     RemoteRequest parsed;
     ASSERT_EQ(ParseRequest(line.chopped(1), &parsed), 1);
@@ -327,6 +328,42 @@ TEST(InstanceProtocolTest, RequestsAreCheckedLineByLine) {
         SCOPED_TRACE(bad);
         EXPECT_EQ(ParseRequest(bad, &parsed), 0);
     }
+}
+
+// A request carries the numbers the protocol was made with, whatever the platform's own
+// numbers for these names are: copies of other versions still understand each other.
+TEST(InstanceProtocolTest, NumbersAreTheProtocolsOwn) {
+    const struct {
+        int ours;
+        long wire;
+    } places[] = {{HWND_TOP, 0}, {HWND_BOTTOM, 1}, {HWND_TOPMOST, 2}, {HWND_NOTOPMOST, 3}},
+      commands[] = {
+          {SW_HIDE, 0},    {SW_SHOWNORMAL, 1}, {SW_SHOWMINIMIZED, 2},   {SW_SHOW, 3},
+          {SW_RESTORE, 4}, {SW_MINIMIZE, 6},   {SW_SHOWMINNOACTIVE, 7}, {SW_SHOWNOACTIVATE, 8}};
+    for (const auto& c : places) {
+        EXPECT_EQ(ZOrderToWire(c.ours), c.wire);
+        EXPECT_EQ(ZOrderFromWire(c.wire), c.ours);
+    }
+    for (const auto& c : commands) {
+        EXPECT_EQ(ShowCommandToWire(c.ours), c.wire);
+        EXPECT_EQ(ShowCommandFromWire(c.wire), c.ours);
+    }
+    const struct {
+        unsigned ours;
+        long wire;
+    } flags[] = {{SWP_SHOWWINDOW | SWP_NOMOVE | SWP_NOSIZE, 0x23},
+                 {SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED | SWP_HIDEWINDOW, 0x5C},
+                 {0, 0}};
+    for (const auto& c : flags) {
+        EXPECT_EQ(PlacementFlagsToWire(c.ours), c.wire);
+        EXPECT_EQ(PlacementFlagsFromWire(c.wire), c.ours);
+    }
+    // Numbers without a meaning in the protocol are refused, not taken for another.
+    EXPECT_EQ(ZOrderFromWire(-1), std::nullopt);
+    EXPECT_EQ(ShowCommandFromWire(5), std::nullopt);
+    EXPECT_EQ(ShowCommandFromWire(9), std::nullopt);
+    EXPECT_EQ(PlacementFlagsFromWire(0x80), std::nullopt);
+    EXPECT_EQ(PlacementFlagsFromWire(-1), std::nullopt);
 }
 
 } // namespace
