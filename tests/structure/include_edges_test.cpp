@@ -25,10 +25,11 @@ const std::map<std::string, std::set<std::string>> kAllowedEdges = {
     {"platform", {}},
     // Plain data: command numbers from the core, record types from the platform.
     {"resources", {"core", "platform"}},
-    // The programs' parts and the programs.
+    // The programs' parts and the programs; the installer is built on the platform and
+    // its resources only.
     {"programs", {"core", "platform", "resources"}},
     {"info", {"core", "platform", "resources"}},
-    {"install", {"core", "platform", "resources"}},
+    {"install", {"platform", "resources"}},
     {"shell", {"core", "platform", "resources", "programs", "info"}},
     {"tools", {"core", "platform", "resources", "programs", "shell"}},
     // The benchmarks and the tests measure and try any of those, the tests with helpers
