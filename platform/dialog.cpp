@@ -10,8 +10,8 @@
 #include "platform/menu_keys.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
+#include "platform/program_resources.h"
 #include "platform/window_make.h"
-#include "resources/resources.h"
 
 #include <QApplication>
 
@@ -141,7 +141,7 @@ void PressDefault(Window* dialog) {
 } // namespace
 
 WindowHandle CreateDialog(std::uint16_t template_id, WindowHandle owner, DialogProc proc) {
-    return MakeDialog(resources::FindDialogTemplate(template_id), owner, proc, false);
+    return MakeDialog(FindDialogTemplate(template_id), owner, proc, false);
 }
 
 WindowHandle CreateDialogIndirect(const DialogTemplate* dialog_template, WindowHandle owner,
@@ -150,7 +150,7 @@ WindowHandle CreateDialogIndirect(const DialogTemplate* dialog_template, WindowH
 }
 
 int DialogBox(std::uint16_t template_id, WindowHandle owner, DialogProc proc) {
-    return DialogBoxIndirect(resources::FindDialogTemplate(template_id), owner, proc);
+    return DialogBoxIndirect(FindDialogTemplate(template_id), owner, proc);
 }
 
 int DialogBoxIndirect(const DialogTemplate* dialog_template, WindowHandle owner, DialogProc proc) {

@@ -1,7 +1,7 @@
-// Icons from the resources' pictures, loaded once each; the arrow cursor.
+// Icons from the pictures the program handed over, loaded once each; the arrow cursor.
+#include "platform/program_resources.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
-#include "resources/resources.h"
 
 #include <map>
 #include <memory>
@@ -17,7 +17,7 @@ IconHandle LoadIcon(std::uint16_t id) {
     auto found = loaded.find(id);
     if (found != loaded.end())
         return found->second.get();
-    const IconImage* image = resources::FindIconImage(id);
+    const IconImage* image = FindIconImage(id);
     if (!image || !image->xpm)
         return nullptr;
     auto icon = std::make_unique<Icon>();

@@ -6,10 +6,10 @@
 #include "platform/menu_keys.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
+#include "platform/program_resources.h"
 #include "platform/template_types.h"
 #include "platform/window.h"
 #include "platform/window_record.h"
-#include "resources/resources.h"
 
 namespace platform {
 namespace {
@@ -45,7 +45,7 @@ int RunRow(WindowHandle window, KeyTableHandle table, const Message& message) {
 } // namespace
 
 KeyTableHandle LoadAccelerators(std::uint16_t id) {
-    return resources::FindKeyTable(id);
+    return FindKeyTable(id);
 }
 
 void SetKeyTablesInForce(WindowHandle window, const KeyTableHandle* tables, int count) {

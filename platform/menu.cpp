@@ -5,7 +5,7 @@
 #include "platform/menu_build.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
-#include "resources/resources.h"
+#include "platform/program_resources.h"
 
 #include <QMenu>
 
@@ -26,7 +26,7 @@ void ConnectItem(Window* window, QAction* action, std::uint16_t command) {
 } // namespace
 
 Menu* BuildMenu(Window* window, std::uint16_t id) {
-    const MenuTemplate* source = resources::FindMenuTemplate(id);
+    const MenuTemplate* source = FindMenuTemplate(id);
     auto* frame = dynamic_cast<FrameWidget*>(window->widget.data());
     if (!source || !frame)
         return nullptr;

@@ -1,6 +1,7 @@
 # The window system on Qt 6 Widgets: windows and messages, the message queue and key
 # input, placement and the icon state, dialogs from templates, controls, menus and key
-# tables, and the start of the application.
+# tables found among the resources the program hands over, and the start of the
+# application.
 add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/accessible.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessible_controls.cpp
@@ -26,6 +27,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp
   ${CMAKE_CURRENT_LIST_DIR}/placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/placement_apply.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/program_resources.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_limit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_transfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_lifecycle.cpp
@@ -33,8 +35,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/window_registry.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_vanished.cpp)
 # The services draw and make fonts for the controls; they are built on these windows.
-target_link_libraries(quorvane_platform PUBLIC quorvane_resources quorvane_platform_services
-  Qt6::Widgets)
+target_link_libraries(quorvane_platform PUBLIC quorvane_platform_services Qt6::Widgets)
 target_link_libraries(quorvane_platform_services PUBLIC quorvane_platform)
 # The windows hear of their X windows destroyed from outside (window_vanished.cpp).
 target_include_directories(quorvane_platform SYSTEM PRIVATE ${QUORVANE_XCB_INCLUDE_DIR})

@@ -5,8 +5,10 @@
 #include "platform/key_table.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
+#include "platform/program_resources.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
+#include "resources/program_resources.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -91,6 +93,7 @@ BENCHMARK(BM_KeyPressThroughKeyTable);
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", QByteArray("offscreen"));
+    UseResources(resources::kCalculatorResources);
     StartApplication(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -11,6 +11,7 @@
 #include "platform/messages.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
+#include "resources/program_resources.h"
 #include "shell/keypad_shell.h"
 #include "shell/keypad_startup.h"
 #include "shell/message_loop.h"
@@ -68,6 +69,7 @@ int main(int argc, char** argv) {
             tape << std::string(13 - number.size(), ' ') << number << '\n';
         }
     }
+    platform::UseResources(resources::kCalculatorResources);
     platform::StartApplication(argc, argv);
     shell::KeypadShell& shell = shell::TheShell();
     shell::StartKeypad(shell, platform::SW_SHOWNORMAL, (folder / "QUORVANE.INI").string());

@@ -7,10 +7,10 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/program_resources.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
 #include "resources/resource_ids.h"
-#include "resources/resources.h"
 
 #include <QApplication>
 #include <QImage>
@@ -81,7 +81,7 @@ class AboutBoxTest : public testing::Test {
 };
 
 TEST_F(AboutBoxTest, OpensAt80By40UnitsFromTheOwnersClientArea) {
-    const DialogTemplate* about = resources::FindDialogTemplate(resources::kAboutDialog);
+    const DialogTemplate* about = FindDialogTemplate(resources::kAboutDialog);
     FontHandle font = MakeDialogFont(about);
     QPoint expected =
         ClientWidgetOf(owner_)->mapToGlobal(QPoint(0, 0)) + DialogUnitsOf(font).Point(80, 40);

@@ -2,6 +2,7 @@
 // are read and answered by the suite. Without a display of its own (CTest lists the
 // tests without the suite's settings) it runs on the offscreen platform.
 #include "platform/application.h"
+#include "resources/program_resources.h"
 #include "tests/platform/box_answerer.h"
 
 #include <cstdlib>
@@ -10,6 +11,7 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::UseResources(resources::kInstallerResources);
     if (!platform::StartApplication(argc, argv)) {
         return 1;
     }

@@ -2,7 +2,8 @@
 #include "platform/accessible_words.h"
 
 #include "platform/key_input.h"
-#include "resources/resources.h"
+#include "platform/program_resources.h"
+#include "resources/program_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -47,8 +48,9 @@ TEST(AccessibleWords, NamesFollowTheRuleOfTheirCaption) {
 // The keys come from the tables as the keypad's loop tries them; the compact table binds
 // Off to the F key, the full one to the typed "f" and "F".
 TEST(AccessibleWords, KeysAreThoseOfTheTablesInForce) {
-    const KeyTable* compact[] = {resources::FindKeyTable(510)};
-    const KeyTable* full[] = {resources::FindKeyTable(509)};
+    const auto calculator = resources::kCalculatorResources.key_tables;
+    const KeyTable* compact[] = {FindResource(calculator, 510)};
+    const KeyTable* full[] = {FindResource(calculator, 509)};
     const struct {
         std::uint16_t command;
         const char* compact;

@@ -1,7 +1,8 @@
 // The suites of windows, services and the programs' boxes run in one application, as the
-// programs do; on the offscreen platform unless a display is named (CTest lists the tests
-// without their settings).
+// programs do, with the resources of both programs; on the offscreen platform unless a
+// display is named (CTest lists the tests without their settings).
 #include "platform/application.h"
+#include "resources/program_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::UseResources(resources::kCalculatorResources);
+    platform::UseResources(resources::kInstallerResources);
     platform::StartApplication(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     int result = RUN_ALL_TESTS();

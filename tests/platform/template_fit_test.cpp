@@ -1,8 +1,8 @@
 // Every template made as a window: each control's text as the template gives it, and
 // each icon, fits inside its control, and each control inside the window. CTest runs
 // this suite at 96 and 120 dots per inch and at twice the scale.
+#include "platform/program_resources.h"
 #include "platform/qt_bridge.h"
-#include "resources/resources.h"
 #include "window_fixture.h"
 
 #include <QFontMetrics>
@@ -89,7 +89,7 @@ class TemplateFitTest : public testing::TestWithParam<std::uint16_t> {};
 
 TEST_P(TemplateFitTest, EveryTextAndIconFitsItsControlAndTheWindow) {
     RegisterInstallerClass();
-    const DialogTemplate* source = resources::FindDialogTemplate(GetParam());
+    const DialogTemplate* source = FindDialogTemplate(GetParam());
     ASSERT_NE(source, nullptr);
     WindowHandle dialog = CreateDialogIndirect(source, nullptr, nullptr);
     ASSERT_NE(dialog, nullptr);

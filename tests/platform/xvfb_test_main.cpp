@@ -3,7 +3,9 @@
 // suite's own, on a display number the server picks itself (-displayfd), so suites run
 // side by side never meet; listing the tests starts nothing. Without Xvfb every test is
 // skipped, with the package to install named, and the suite ends with CTest's skip code.
+// The application has the resources of both programs, as application_test_main.cpp's.
 #include "platform/application.h"
+#include "resources/program_resources.h"
 
 #include <gtest/gtest.h>
 
@@ -101,6 +103,8 @@ class XvfbEnvironment : public testing::Environment {
 } // namespace
 
 int main(int argc, char** argv) {
+    platform::UseResources(resources::kCalculatorResources);
+    platform::UseResources(resources::kInstallerResources);
     testing::InitGoogleTest(&argc, argv);
     auto* environment = new XvfbEnvironment(argc, argv); // gtest owns it
     testing::AddGlobalTestEnvironment(environment);

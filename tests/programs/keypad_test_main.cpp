@@ -3,11 +3,13 @@
 #include "keypad_fixture.h"
 
 #include "platform/application.h"
+#include "resources/program_resources.h"
 
 #include <cstdlib>
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    platform::UseResources(resources::kCalculatorResources);
     platform::StartApplication(argc, argv);
     testing::InitGoogleTest(&argc, argv);
     int result = programs_test::StartKeypadForTests(std::getenv("QUORVANE_TEST_SETTINGS"))

@@ -1,8 +1,9 @@
 // Key tables 509 and 510 row by row: each row a character or a key with its modifiers,
 // and the command it runs.
 #include "platform/key_input.h"
+#include "platform/program_resources.h"
+#include "resources/program_resources.h"
 #include "resources/resource_ids.h"
-#include "resources/resources.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +69,8 @@ std::vector<Row> SharedRows() {
 }
 
 std::vector<Row> RowsOf(std::uint16_t id) {
-    const platform::KeyTable* table = resources::FindKeyTable(id);
+    const platform::KeyTable* table =
+        platform::FindResource(resources::kCalculatorResources.key_tables, id);
     std::vector<Row> rows;
     if (table) {
         for (int i = 0; i < table->count; ++i) {

@@ -3,7 +3,7 @@
 // suite at 96 and 120 dots per inch and at twice the scale.
 #include "keypad_window_fixture.h"
 
-#include "resources/resources.h"
+#include "platform/program_resources.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>
@@ -13,7 +13,7 @@ namespace {
 
 // What does not fit in the keypad as laid out now, one line each.
 std::string Misfits() {
-    const DialogTemplate* source = resources::FindDialogTemplate(501);
+    const DialogTemplate* source = FindDialogTemplate(501);
     WindowHandle keypad = shell::TheShell().window;
     const QRect client(QPoint(0, 0), ClientWidgetOf(keypad)->size());
     std::string misfits;

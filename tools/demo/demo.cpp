@@ -12,8 +12,10 @@
 #include "platform/message_queue.h"
 #include "platform/messages.h"
 #include "platform/placement.h"
+#include "platform/program_resources.h"
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
+#include "resources/program_resources.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -101,6 +103,8 @@ void RunLoop(WindowHandle keypad) {
 } // namespace
 
 int main(int argc, char** argv) {
+    UseResources(resources::kCalculatorResources);
+    UseResources(resources::kInstallerResources);
     StartApplication(argc, argv);
     int which = argc > 1 ? std::atoi(argv[1]) : 501;
     bool minimised = false;
