@@ -1,5 +1,7 @@
-// The keypad commands' identifiers and the menu items the core greys. Digits, the point,
-// the operators, the parentheses, percent and equals are their characters' codes.
+// The commands' identifiers: the keypad's, the function keys', the menus' and the few the
+// key tables send with no handler, and the menu items the core greys. Digits, the point,
+// the operators, the parentheses, percent and equals are their characters' codes. The
+// other layers take their numbers from here.
 #pragma once
 
 #include <cstdint>
@@ -9,6 +11,14 @@ namespace core {
 using CalcCommand = std::uint16_t;
 
 inline constexpr CalcCommand kCmdDigit0 = 48;
+inline constexpr CalcCommand kCmdDigit1 = 49;
+inline constexpr CalcCommand kCmdDigit2 = 50;
+inline constexpr CalcCommand kCmdDigit3 = 51;
+inline constexpr CalcCommand kCmdDigit4 = 52;
+inline constexpr CalcCommand kCmdDigit5 = 53;
+inline constexpr CalcCommand kCmdDigit6 = 54;
+inline constexpr CalcCommand kCmdDigit7 = 55;
+inline constexpr CalcCommand kCmdDigit8 = 56;
 inline constexpr CalcCommand kCmdDigit9 = 57;
 inline constexpr CalcCommand kCmdPoint = 46;
 inline constexpr CalcCommand kCmdAdd = 43;
@@ -36,9 +46,34 @@ inline constexpr CalcCommand kCmdCopy = 57634;
 inline constexpr CalcCommand kCmdPaste = 57637;
 inline constexpr CalcCommand kCmdDisplayTape = 5026;
 
-// Function keys Fn1..Fn11 (not keypad commands: the programs' player runs them).
+// "&Program": opens the Program-a-Key dialog.
+inline constexpr CalcCommand kCmdProgram = 5;
+
+// Function keys Fn1..Fn11 (not keypad commands: the programs' player runs them), one run
+// of numbers: the player and the key feedback count from the first.
 inline constexpr CalcCommand kCmdFunctionKey1 = 5027;
 inline constexpr CalcCommand kCmdFunctionKey11 = 5037;
+
+// The command of function key n (1..11).
+constexpr CalcCommand FunctionKeyCommand(int n) {
+    return static_cast<CalcCommand>(kCmdFunctionKey1 + n - 1);
+}
+static_assert(FunctionKeyCommand(11) == kCmdFunctionKey11);
+
+// The Configure and Help menus' commands (the precision items are below).
+inline constexpr CalcCommand kCmdAlwaysOnTop = 40003;
+inline constexpr CalcCommand kCmdHelpContents = 40005;
+inline constexpr CalcCommand kCmdUsingHelp = 40006;
+inline constexpr CalcCommand kCmdUserPositionsIcon = 40016;
+inline constexpr CalcCommand kCmdFont = 40017;
+inline constexpr CalcCommand kCmdExtraKeys = 40018;
+inline constexpr CalcCommand kCmdAbout = 57669;
+
+// Sent by Esc, Delete and Ctrl+X through the key tables; the keypad window has no handler
+// for them (Delete and Cut are items of the Program-a-Key dialog's menu).
+inline constexpr CalcCommand kCmdEscape = 2;
+inline constexpr CalcCommand kCmdDelete = 40004;
+inline constexpr CalcCommand kCmdCut = 57635;
 
 // Commands beyond the keypad's own, numbered above all of its menu items: keeping the tape
 // between runs, saving and copying it, and exporting and importing the function keys.
@@ -52,11 +87,18 @@ inline constexpr CalcCommand kCmdImportPrograms = 57704;
 inline constexpr std::uint16_t kNotifySelectionChange = 1;
 inline constexpr std::uint16_t kNotifyKillFocus = 4;
 
-// Menu items: the precision items greyed during entry, and Paste.
+// Menu items: the precision items greyed during entry, and Paste. The items of 8 to 15
+// figures are one run of numbers: the precision commands count from the first.
 inline constexpr int kMenuCurrency = 40002;
 inline constexpr int kMenuPrecision8 = 40008;
 inline constexpr int kMenuPrecision15 = 40015;
 inline constexpr int kMenuPaste = kCmdPaste;
+
+// The menu item of 8 to 15 significant figures.
+constexpr int MenuPrecision(int figures) {
+    return kMenuPrecision8 + (figures - 8);
+}
+static_assert(MenuPrecision(15) == kMenuPrecision15);
 
 // The memory recall buttons whose captions show the memories.
 inline constexpr int kButtonMemory1Recall = kCmdMemory1Recall;

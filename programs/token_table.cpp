@@ -6,11 +6,6 @@ namespace programs {
 
 using namespace core;
 
-// The function key of number n (1..11).
-static constexpr CalcCommand FunctionKeyCommand(int n) {
-    return static_cast<CalcCommand>(kCmdFunctionKey1 + n - 1);
-}
-
 const TokenEntry TokenTable[kTokenCount] = {
     {"<M1R>", 5, kCmdMemory1Recall},
     {"<M1+>", 5, kCmdMemory1Add},
@@ -34,7 +29,6 @@ const TokenEntry TokenTable[kTokenCount] = {
     {"<Fn10>", 6, FunctionKeyCommand(10)},
     {"<Fn11>", 6, FunctionKeyCommand(11)},
 };
-static_assert(FunctionKeyCommand(11) == kCmdFunctionKey11);
 
 const char PlaybackCharMap[kPlaybackCharCount + 1] = "%()*+0123456789=./-";
 

@@ -5,6 +5,10 @@
 #include "platform/key_input.h"
 #include "resources/resource_ids.h"
 
+#include <array>
+#include <cstddef>
+#include <utility>
+
 namespace resources {
 namespace {
 
@@ -13,6 +17,11 @@ using platform::KEY_CTRL;
 using platform::KEY_SHIFT;
 using platform::KeyRowKind;
 using platform::KeyTableRow;
+using platform::VK_DELETE;
+using platform::VK_ESCAPE;
+using platform::VK_F1;
+using platform::VK_RETURN;
+using namespace core;
 
 constexpr KeyTableRow Char(char c, std::uint16_t command) {
     return KeyTableRow{KeyRowKind::Character, 0, static_cast<std::uint16_t>(c), command};
@@ -20,57 +29,108 @@ constexpr KeyTableRow Char(char c, std::uint16_t command) {
 constexpr KeyTableRow Key(std::uint16_t key, std::uint32_t modifiers, std::uint16_t command) {
     return KeyTableRow{KeyRowKind::Key, modifiers, key, command};
 }
+// F1 runs Fn1, and so on.
+constexpr KeyTableRow FunctionKeyRow(int n) {
+    return Key(static_cast<std::uint16_t>(VK_F1 + n - 1), 0, FunctionKeyCommand(n));
+}
 
-// The rows both tables share: every command but "O&Ff" (1) and F5 to F11.
-#define QUORVANE_SHARED_KEY_ROWS                                                                   \
-    Key(platform::VK_ESCAPE, 0, 2), Key('L', 0, 3), Key('L', KEY_SHIFT, 3), Key('O', 0, 4),        \
-        Key('O', KEY_SHIFT, 4), Key('P', 0, 5), Key('P', KEY_SHIFT, 5), Key('O', KEY_ALT, 6),      \
-        Key('O', KEY_ALT | KEY_SHIFT, 6), Key('L', KEY_ALT, 7), Key('L', KEY_ALT | KEY_SHIFT, 7),  \
-        Key('M', 0, 11), Key('M', KEY_SHIFT, 11), Key('M', KEY_ALT, 12),                           \
-        Key('M', KEY_ALT | KEY_SHIFT, 12), Char('(', 40), Char(')', 41), Char('*', 42),            \
-        Char('+', 43), Char('-', 45), Char('.', 46), Char('/', 47), Key('R', 0, 44),               \
-        Key('R', KEY_SHIFT, 44), Char('0', 48), Char('1', 49), Char('2', 50), Char('3', 51),       \
-        Char('4', 52), Char('5', 53), Char('6', 54), Char('7', 55), Char('8', 56), Char('9', 57),  \
-        Char('=', 61), Key(platform::VK_RETURN, 0, 61), Key('T', 0, 5013),                         \
-        Key('T', KEY_SHIFT, 5013), Key('S', 0, 5015), Key('S', KEY_SHIFT, 5015),                   \
-        Key('C', 0, 5022), Key('C', KEY_SHIFT, 5022), Key('E', 0, 5025),                           \
-        Key('E', KEY_SHIFT, 5025), Key(platform::VK_F1, 0, 5027),                                  \
-        Key(platform::VK_F1 + 1, 0, 5028), Key(platform::VK_F1 + 2, 0, 5029),                      \
-        Key(platform::VK_F1 + 3, 0, 5030), Key('Y', KEY_CTRL, kMenuCurrency),                      \
-        Key('T', KEY_CTRL, kMenuAlwaysOnTop), Key(platform::VK_DELETE, 0, kMenuDelete),            \
-        Key('8', KEY_CTRL, 40008), Key('9', KEY_CTRL, 40009), Key('0', KEY_CTRL, 40010),           \
-        Key('1', KEY_CTRL, 40011), Key('2', KEY_CTRL, 40012), Key('3', KEY_CTRL, 40013),           \
-        Key('4', KEY_CTRL, 40014), Key('5', KEY_CTRL, 40015),                                      \
-        Key('U', KEY_CTRL, kMenuUserPositionsIcon), Key('F', KEY_CTRL, kMenuFont),                 \
-        Key('K', KEY_CTRL, kMenuExtraKeys), Key('C', KEY_CTRL, kMenuCopy),                         \
-        Key('X', KEY_CTRL, kMenuCut), Key('V', KEY_CTRL, kMenuPaste)
+// The rows of the given arrays one after the other.
+template <std::size_t... N>
+constexpr std::array<KeyTableRow, (N + ...)> Join(const KeyTableRow (&... parts)[N]) {
+    std::array<KeyTableRow, (N + ...)> rows{};
+    std::size_t at = 0;
+    for (auto part : {std::pair<const KeyTableRow*, std::size_t>{parts, N}...}) {
+        for (std::size_t i = 0; i < part.second; ++i) {
+            rows[at++] = part.first[i];
+        }
+    }
+    return rows;
+}
 
-constexpr KeyTableRow kRows509[] = {
-    Char('f', 1),
-    Char('F', 1),
-    QUORVANE_SHARED_KEY_ROWS,
-    Key(platform::VK_F1 + 4, 0, 5031),
-    Key(platform::VK_F1 + 5, 0, 5032),
-    Key(platform::VK_F1 + 6, 0, 5033),
-    Key(platform::VK_F1 + 7, 0, 5034),
-    Key(platform::VK_F1 + 8, 0, 5035),
-    Key(platform::VK_F1 + 9, 0, 5036),
-    Key(platform::VK_F1 + 10, 0, 5037),
+// The rows both tables share: every command but "O&Ff" and F5 to F11.
+constexpr KeyTableRow kSharedRows[] = {
+    Key(VK_ESCAPE, 0, kCommandEscape),
+    Key('L', 0, kCmdMemory1Clear),
+    Key('L', KEY_SHIFT, kCmdMemory1Clear),
+    Key('O', 0, kCmdMemory1Add),
+    Key('O', KEY_SHIFT, kCmdMemory1Add),
+    Key('P', 0, kCmdProgram),
+    Key('P', KEY_SHIFT, kCmdProgram),
+    Key('O', KEY_ALT, kCmdMemory2Add),
+    Key('O', KEY_ALT | KEY_SHIFT, kCmdMemory2Add),
+    Key('L', KEY_ALT, kCmdMemory2Clear),
+    Key('L', KEY_ALT | KEY_SHIFT, kCmdMemory2Clear),
+    Key('M', 0, kCmdMemory1Recall),
+    Key('M', KEY_SHIFT, kCmdMemory1Recall),
+    Key('M', KEY_ALT, kCmdMemory2Recall),
+    Key('M', KEY_ALT | KEY_SHIFT, kCmdMemory2Recall),
+    Char('(', kCmdOpenParen),
+    Char(')', kCmdCloseParen),
+    Char('*', kCmdMultiply),
+    Char('+', kCmdAdd),
+    Char('-', kCmdSubtract),
+    Char('.', kCmdPoint),
+    Char('/', kCmdDivide),
+    Key('R', 0, kCmdReciprocal),
+    Key('R', KEY_SHIFT, kCmdReciprocal),
+    Char('0', kCmdDigit0),
+    Char('1', kCmdDigit1),
+    Char('2', kCmdDigit2),
+    Char('3', kCmdDigit3),
+    Char('4', kCmdDigit4),
+    Char('5', kCmdDigit5),
+    Char('6', kCmdDigit6),
+    Char('7', kCmdDigit7),
+    Char('8', kCmdDigit8),
+    Char('9', kCmdDigit9),
+    Char('=', kCmdEquals),
+    Key(VK_RETURN, 0, kCmdEquals),
+    Key('T', 0, kCmdExchange),
+    Key('T', KEY_SHIFT, kCmdExchange),
+    Key('S', 0, kCmdChangeSign),
+    Key('S', KEY_SHIFT, kCmdChangeSign),
+    Key('C', 0, kCmdClear),
+    Key('C', KEY_SHIFT, kCmdClear),
+    Key('E', 0, kCmdClearEntry),
+    Key('E', KEY_SHIFT, kCmdClearEntry),
+    FunctionKeyRow(1),
+    FunctionKeyRow(2),
+    FunctionKeyRow(3),
+    FunctionKeyRow(4),
+    Key('Y', KEY_CTRL, kMenuCurrency),
+    Key('T', KEY_CTRL, kMenuAlwaysOnTop),
+    Key(VK_DELETE, 0, kMenuDelete),
+    Key('8', KEY_CTRL, MenuPrecision(8)),
+    Key('9', KEY_CTRL, MenuPrecision(9)),
+    Key('0', KEY_CTRL, MenuPrecision(10)),
+    Key('1', KEY_CTRL, MenuPrecision(11)),
+    Key('2', KEY_CTRL, MenuPrecision(12)),
+    Key('3', KEY_CTRL, MenuPrecision(13)),
+    Key('4', KEY_CTRL, MenuPrecision(14)),
+    Key('5', KEY_CTRL, MenuPrecision(15)),
+    Key('U', KEY_CTRL, kMenuUserPositionsIcon),
+    Key('F', KEY_CTRL, kMenuFont),
+    Key('K', KEY_CTRL, kMenuExtraKeys),
+    Key('C', KEY_CTRL, kMenuCopy),
+    Key('X', KEY_CTRL, kMenuCut),
+    Key('V', KEY_CTRL, kMenuPaste),
 };
 
-constexpr KeyTableRow kRows510[] = {
-    Key('F', 0, 1),
-    Key('F', KEY_SHIFT, 1),
-    QUORVANE_SHARED_KEY_ROWS,
+// Table 509: "O&Ff" by the typed "f" and "F", the shared rows, F5 to F11.
+constexpr KeyTableRow kOffByChar[] = {Char('f', kCmdOff), Char('F', kCmdOff)};
+constexpr KeyTableRow kFunctionKeys5To11[] = {
+    FunctionKeyRow(5), FunctionKeyRow(6),  FunctionKeyRow(7),  FunctionKeyRow(8),
+    FunctionKeyRow(9), FunctionKeyRow(10), FunctionKeyRow(11),
 };
+constexpr auto kRows509 = Join(kOffByChar, kSharedRows, kFunctionKeys5To11);
 
-#undef QUORVANE_SHARED_KEY_ROWS
+// Table 510: "O&Ff" by the F key with or without Shift, and the shared rows.
+constexpr KeyTableRow kOffByKey[] = {Key('F', 0, kCmdOff), Key('F', KEY_SHIFT, kCmdOff)};
+constexpr auto kRows510 = Join(kOffByKey, kSharedRows);
 
 } // namespace
 
-const platform::KeyTable kKeyTable509 = {kKeyTableExtraKeys, kRows509,
-                                         sizeof(kRows509) / sizeof(kRows509[0])};
-const platform::KeyTable kKeyTable510 = {kKeyTableCompact, kRows510,
-                                         sizeof(kRows510) / sizeof(kRows510[0])};
+const platform::KeyTable kKeyTable509 = {kKeyTableExtraKeys, kRows509.data(), kRows509.size()};
+const platform::KeyTable kKeyTable510 = {kKeyTableCompact, kRows510.data(), kRows510.size()};
 
 } // namespace resources

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/commands.h"
+#include "platform/messages.h"
 
 #include <cstdint>
 
@@ -25,13 +26,14 @@ inline constexpr std::uint16_t kInstallDialog = 101;
 inline constexpr std::uint16_t kInstallIcon = 102;
 inline constexpr const char* kInstallClass = "Install";
 
-// The standard buttons of the boxes.
-inline constexpr std::uint16_t kOkButton = 1;
-inline constexpr std::uint16_t kCancelButton = 2;
+// The standard buttons of the boxes, with the platform's numbers (a dialog's Esc and close
+// request send IDCANCEL).
+inline constexpr std::uint16_t kOkButton = platform::IDOK;
+inline constexpr std::uint16_t kCancelButton = platform::IDCANCEL;
 
 // Keypad window controls beyond the keypad commands' own numbers.
 inline constexpr std::uint16_t kDisplayTape = core::kCmdDisplayTape;
-inline constexpr std::uint16_t kProgramButton = 5;
+inline constexpr std::uint16_t kProgramButton = core::kCmdProgram;
 inline constexpr std::uint16_t kFunctionKey1 = core::kCmdFunctionKey1;
 inline constexpr std::uint16_t kFunctionKey11 = core::kCmdFunctionKey11;
 
@@ -41,13 +43,13 @@ inline constexpr std::uint16_t kMenuPaste = core::kMenuPaste;
 inline constexpr std::uint16_t kMenuCurrency = core::kMenuCurrency;
 inline constexpr std::uint16_t kMenuPrecision8 = core::kMenuPrecision8; // to 15 figures
 inline constexpr std::uint16_t kMenuPrecision15 = core::kMenuPrecision15;
-inline constexpr std::uint16_t kMenuFont = 40017;
-inline constexpr std::uint16_t kMenuAlwaysOnTop = 40003;
-inline constexpr std::uint16_t kMenuUserPositionsIcon = 40016;
-inline constexpr std::uint16_t kMenuExtraKeys = 40018;
-inline constexpr std::uint16_t kMenuHelpContents = 40005;
-inline constexpr std::uint16_t kMenuUsingHelp = 40006;
-inline constexpr std::uint16_t kMenuAbout = 57669;
+inline constexpr std::uint16_t kMenuFont = core::kCmdFont;
+inline constexpr std::uint16_t kMenuAlwaysOnTop = core::kCmdAlwaysOnTop;
+inline constexpr std::uint16_t kMenuUserPositionsIcon = core::kCmdUserPositionsIcon;
+inline constexpr std::uint16_t kMenuExtraKeys = core::kCmdExtraKeys;
+inline constexpr std::uint16_t kMenuHelpContents = core::kCmdHelpContents;
+inline constexpr std::uint16_t kMenuUsingHelp = core::kCmdUsingHelp;
+inline constexpr std::uint16_t kMenuAbout = core::kCmdAbout;
 // The tape and the program sets, after the items above.
 inline constexpr std::uint16_t kMenuKeepTape = core::kCmdKeepTape;
 inline constexpr std::uint16_t kMenuSaveTapeAs = core::kCmdSaveTapeAs;
@@ -56,18 +58,18 @@ inline constexpr std::uint16_t kMenuExportPrograms = core::kCmdExportPrograms;
 inline constexpr std::uint16_t kMenuImportPrograms = core::kCmdImportPrograms;
 
 // Commands only the key tables send (no handler) and menu 111's.
-inline constexpr std::uint16_t kCommandEscape = 2;
-inline constexpr std::uint16_t kMenuDelete = 40004;
-inline constexpr std::uint16_t kMenuCut = 57635;
+inline constexpr std::uint16_t kCommandEscape = core::kCmdEscape;
+inline constexpr std::uint16_t kMenuDelete = core::kCmdDelete;
+inline constexpr std::uint16_t kMenuCut = core::kCmdCut;
 
 // Program-a-Key dialog 5039.
-inline constexpr std::uint16_t kEndProgramming = 1;
-inline constexpr std::uint16_t kCancelProgramming = 2;
+inline constexpr std::uint16_t kEndProgramming = kOkButton; // the dialog's OK and Cancel
+inline constexpr std::uint16_t kCancelProgramming = kCancelButton;
 inline constexpr std::uint16_t kKeyList = 5041;
 inline constexpr std::uint16_t kNameGroup = 5011;
 inline constexpr std::uint16_t kProgramField = 5016;
 inline constexpr std::uint16_t kFunctionGroup = 5040;
-inline constexpr std::uint16_t kNameField = 1001; // the key list's edit field
+inline constexpr std::uint16_t kNameField = platform::COMBO_EDIT_ID; // the key list's edit field
 
 // About box 512 and banner 112.
 inline constexpr std::uint16_t kAboutIconFrame = 1008;

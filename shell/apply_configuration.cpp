@@ -14,7 +14,7 @@ using namespace platform;
 
 std::uint16_t PrecisionMenuItem(int precision) {
     return precision >= 8 && precision <= 15
-               ? static_cast<std::uint16_t>(resources::kMenuPrecision8 + (precision - 8))
+               ? static_cast<std::uint16_t>(core::MenuPrecision(precision))
                : resources::kMenuCurrency;
 }
 

@@ -4,6 +4,8 @@ namespace shell {
 
 namespace {
 
+using namespace core;
+
 struct FeedbackRow {
     const char* characters;
     std::uint16_t control;
@@ -12,10 +14,15 @@ struct FeedbackRow {
 // "=" and Enter (character 13) both push "=", and letters push in either case. "P" and
 // "T" run commands but push nothing.
 constexpr FeedbackRow kFeedbackRows[] = {
-    {"0", 48}, {"1", 49},   {"2", 50},  {"3", 51}, {"4", 52},  {"5", 53},    {"6", 54},
-    {"7", 55}, {"8", 56},   {"9", 57},  {".", 46}, {"+", 43},  {"-", 45},    {"*", 42},
-    {"/", 47}, {"=\r", 61}, {"%", 37},  {"(", 40}, {")", 41},  {"Cc", 5022}, {"Ee", 5025},
-    {"Ff", 1}, {"Ll", 3},   {"Mm", 11}, {"Oo", 4}, {"Rr", 44}, {"Ss", 5015},
+    {"0", kCmdDigit0},      {"1", kCmdDigit1},        {"2", kCmdDigit2},
+    {"3", kCmdDigit3},      {"4", kCmdDigit4},        {"5", kCmdDigit5},
+    {"6", kCmdDigit6},      {"7", kCmdDigit7},        {"8", kCmdDigit8},
+    {"9", kCmdDigit9},      {".", kCmdPoint},         {"+", kCmdAdd},
+    {"-", kCmdSubtract},    {"*", kCmdMultiply},      {"/", kCmdDivide},
+    {"=\r", kCmdEquals},    {"%", kCmdPercent},       {"(", kCmdOpenParen},
+    {")", kCmdCloseParen},  {"Cc", kCmdClear},        {"Ee", kCmdClearEntry},
+    {"Ff", kCmdOff},        {"Ll", kCmdMemory1Clear}, {"Mm", kCmdMemory1Recall},
+    {"Oo", kCmdMemory1Add}, {"Rr", kCmdReciprocal},   {"Ss", kCmdChangeSign},
 };
 
 constexpr std::array<std::uint16_t, 128> BuildFeedbackTable() {

@@ -1,31 +1,23 @@
-// The keypad window's layout: the table of its 44 controls in layout units, the units
-// taken from the fonts, and the window and control rectangles of the full layout (with the
-// extra function keys) and the compact one. All arithmetic truncates toward zero in the
-// order written, and results are 16-bit screen pixels.
+// The keypad window's layout: the table of its 44 controls in layout units (a resource,
+// since template 501 is made from it too), the units taken from the fonts, and the window
+// and control rectangles of the full layout (with the extra function keys) and the compact
+// one. All arithmetic truncates toward zero in the order written, and results are 16-bit
+// screen pixels.
 #pragma once
 
 #include "core/commands.h"
+#include "resources/layout_table.h"
 
 #include <cstdint>
 
 namespace shell {
 
-inline constexpr int kLayoutControlCount = 44;
-inline constexpr int kCompactControlCount = 37; // the first 37 entries; Fn5-Fn11 follow
-inline constexpr std::int16_t kNoCompactPlace = -1;
+using resources::kCompactControlCount;
+using resources::kLayoutControlCount;
+using resources::kLayoutTable;
+using resources::kNoCompactPlace;
+using resources::LayoutEntry;
 inline constexpr std::uint16_t kDisplayControl = core::kCmdDisplayTape;
-
-// One control in layout units: its column in the full and the compact layout (before the
-// widening for the precision), its row, and its width before widening.
-struct LayoutEntry {
-    std::uint16_t command;
-    std::int16_t full_x;
-    std::int16_t y;
-    std::int16_t width;
-    std::int16_t compact_x; // kNoCompactPlace for Fn5 to Fn11
-};
-
-extern const LayoutEntry kLayoutTable[kLayoutControlCount];
 
 enum class LayoutForm : std::uint8_t { Compact, Full };
 

@@ -9,6 +9,7 @@
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -33,10 +34,10 @@ WindowHandle Window() {
     static WindowHandle window = [] {
         WindowClass window_class;
         window_class.proc = CountingProc;
-        window_class.menu = 507;
-        window_class.name = "Quorvane";
+        window_class.menu = resources::kKeypadMenu;
+        window_class.name = resources::kKeypadClass;
         RegisterClass(&window_class);
-        WindowHandle keypad = CreateDialog(501, nullptr, nullptr);
+        WindowHandle keypad = CreateDialog(resources::kKeypadDialog, nullptr, nullptr);
         ShowWindow(keypad, SW_SHOWNORMAL);
         QApplication::processEvents();
         return keypad;
@@ -68,7 +69,7 @@ BENCHMARK(BM_PostGetDispatch);
 void BM_KeyPressThroughKeyTable(benchmark::State& state) {
     WindowHandle window = Window();
     QWidget* widget = WidgetOf(window);
-    KeyTableHandle table = LoadAccelerators(509);
+    KeyTableHandle table = LoadAccelerators(resources::kKeyTableExtraKeys);
     Message message;
     long before = commands;
     for (auto _ : state) {

@@ -77,8 +77,8 @@ int main(int argc, char** argv) {
 
     // Each "=" keeps a copy of its result: the tape grows to 100,000 items.
     core::ExecuteKeypadCommand(shell.calculator, '7', 0);
-    while (kept == 0 &&
-           platform::SendDlgItemMessage(shell.window, 5026, platform::CB_GETCOUNT, 0, 0) < 100000) {
+    while (kept == 0 && platform::SendDlgItemMessage(shell.window, core::kCmdDisplayTape,
+                                                     platform::CB_GETCOUNT, 0, 0) < 100000) {
         core::ExecuteKeypadCommand(shell.calculator, core::kCmdEquals, 0);
     }
 
@@ -97,8 +97,8 @@ int main(int argc, char** argv) {
         Drain(shell);
     }
     std::sort(micros.begin(), micros.end());
-    long items = static_cast<long>(
-        platform::SendDlgItemMessage(shell.window, 5026, platform::CB_GETCOUNT, 0, 0));
+    long items = static_cast<long>(platform::SendDlgItemMessage(shell.window, core::kCmdDisplayTape,
+                                                                platform::CB_GETCOUNT, 0, 0));
     std::printf("keys=%zu tape_items=%ld median_us=%.1f p99_us=%.1f max_us=%.1f\n", micros.size(),
                 items, micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
     platform::StopApplication();

@@ -16,6 +16,7 @@
 #include "platform/qt_bridge.h"
 #include "platform/window.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 #include <QPainter>
 #include <QTimer>
@@ -40,7 +41,7 @@ LResult KeypadProc(WindowHandle window, unsigned message, WParam wparam, LParam 
 }
 
 LResult InstallProc(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
-    if (message == WM_COMMAND && (wparam == 1 || wparam == 2)) {
+    if (message == WM_COMMAND && (wparam == IDOK || wparam == IDCANCEL)) {
         DestroyWindow(window);
         return 0;
     }
@@ -51,12 +52,12 @@ LResult InstallProc(WindowHandle window, unsigned message, WParam wparam, LParam
 LResult BoxProc(WindowHandle dialog, unsigned message, WParam wparam, LParam lparam) {
     switch (message) {
     case WM_INITDIALOG:
-        SetDlgItemText(dialog, 101, "3145728 k free");
-        SetDlgItemText(dialog, 106, "Present");
-        SetDlgItemText(dialog, 107, "C: 20971520 k free, 42% free");
+        SetDlgItemText(dialog, resources::kAboutMemory, "3145728 k free");
+        SetDlgItemText(dialog, resources::kAboutCoprocessor, "Present");
+        SetDlgItemText(dialog, resources::kAboutDisk, "C: 20971520 k free, 42% free");
         return 1;
     case WM_CTLCOLOR:
-        if (GetDlgItem(dialog, 1008) == nullptr)
+        if (GetDlgItem(dialog, resources::kAboutIconFrame) == nullptr)
             return 0; // the banner keeps the desktop's colours
         reinterpret_cast<DeviceContext*>(wparam)->background = RGB(192, 192, 192);
         return reinterpret_cast<LResult>(Grey());
@@ -68,12 +69,12 @@ LResult BoxProc(WindowHandle dialog, unsigned message, WParam wparam, LParam lpa
         painter.fillRect(0, 0, 2 * cx + 6, 2 * cy + 6, QColor(192, 192, 192));
         painter.setPen(Qt::black);
         painter.drawRect(0, 0, 2 * cx + 1, 2 * cy + 1);
-        painter.drawPixmap(QRect(1, 1, 2 * cx, 2 * cy), LoadIcon(502)->pixmap);
+        painter.drawPixmap(QRect(1, 1, 2 * cx, 2 * cy), LoadIcon(resources::kProgramIcon)->pixmap);
         SetWindowPos(item->item, HWND_TOP, 0, 0, 2 * cx + 6, 2 * cy + 6, SWP_NOMOVE | SWP_NOZORDER);
         return 1;
     }
     case WM_COMMAND:
-        if (wparam == 1)
+        if (wparam == IDOK)
             EndDialog(dialog, 0);
         return 1;
     }
@@ -93,7 +94,8 @@ void Register(const char* name, WindowProc proc, std::uint16_t icon, std::uint16
 void RunLoop(WindowHandle keypad) {
     Message message;
     while (GetMessage(&message)) {
-        if (keypad && TranslateAccelerator(keypad, LoadAccelerators(509), &message))
+        if (keypad &&
+            TranslateAccelerator(keypad, LoadAccelerators(resources::kKeyTableExtraKeys), &message))
             continue;
         TranslateMessage(&message);
         DispatchMessage(&message);
@@ -106,7 +108,7 @@ int main(int argc, char** argv) {
     UseResources(resources::kCalculatorResources);
     UseResources(resources::kInstallerResources);
     StartApplication(argc, argv);
-    int which = argc > 1 ? std::atoi(argv[1]) : 501;
+    int which = argc > 1 ? std::atoi(argv[1]) : resources::kKeypadDialog;
     bool minimised = false;
     for (int i = 2; i < argc; ++i) {
         if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
@@ -114,39 +116,43 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--minimised") == 0)
             minimised = true;
     }
-    Register("Quorvane", KeypadProc, 502, 507);
-    Register("Install", InstallProc, 102, 0);
-    WindowHandle keypad = CreateDialog(501, nullptr, nullptr);
-    CheckMenuItem(GetMenu(keypad), 40008, MF_CHECKED);
-    SendDlgItemMessage(keypad, 5026, CB_ADDSTRING, 0, reinterpret_cast<LParam>("             0."));
-    SendDlgItemMessage(keypad, 5026, CB_SETCURSEL, 0, 0);
+    Register(resources::kKeypadClass, KeypadProc, resources::kProgramIcon, resources::kKeypadMenu);
+    Register(resources::kInstallClass, InstallProc, resources::kInstallIcon, 0);
+    WindowHandle keypad = CreateDialog(resources::kKeypadDialog, nullptr, nullptr);
+    CheckMenuItem(GetMenu(keypad), resources::kMenuPrecision8, MF_CHECKED);
+    SendDlgItemMessage(keypad, resources::kDisplayTape, CB_ADDSTRING, 0,
+                       reinterpret_cast<LParam>("             0."));
+    SendDlgItemMessage(keypad, resources::kDisplayTape, CB_SETCURSEL, 0, 0);
     SetWindowPos(keypad, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     switch (which) {
-    case 501:
+    case resources::kKeypadDialog:
         ShowWindow(keypad, minimised ? SW_SHOWMINIMIZED : SW_SHOWNORMAL);
         RunLoop(keypad);
         break;
-    case 5039: {
+    case resources::kProgramKeyDialog: {
         ShowWindow(keypad, SW_SHOWNORMAL);
-        WindowHandle dialog = CreateDialog(5039, keypad, nullptr);
+        WindowHandle dialog = CreateDialog(resources::kProgramKeyDialog, keypad, nullptr);
         for (const char* name : {"Fn1", "Fn2", "Fn3", "Fn4"})
-            SendDlgItemMessage(dialog, 5041, CB_ADDSTRING, 0, reinterpret_cast<LParam>(name));
+            SendDlgItemMessage(dialog, resources::kKeyList, CB_ADDSTRING, 0,
+                               reinterpret_cast<LParam>(name));
         SetWindowPos(dialog, HWND_TOP, 20, 420, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         RunLoop(nullptr);
         break;
     }
-    case 512:
+    case resources::kAboutDialog:
         ShowWindow(keypad, SW_SHOWNORMAL);
-        DialogBox(512, keypad, BoxProc);
+        DialogBox(resources::kAboutDialog, keypad, BoxProc);
         break;
-    case 112:
-        DialogBox(112, nullptr, BoxProc);
+    case resources::kBannerDialog:
+        DialogBox(resources::kBannerDialog, nullptr, BoxProc);
         break;
-    case 101: {
-        WindowHandle installer = CreateDialog(101, nullptr, nullptr);
-        SendDlgItemMessage(installer, 1000, CB_ADDSTRING, 0, reinterpret_cast<LParam>("[-C-]"));
-        SetDlgItemText(installer, 1001, "c:\\quorvane");
-        SendDlgItemMessage(installer, 1000, WM_SETTEXT, 0, reinterpret_cast<LParam>("[-C-]"));
+    case resources::kInstallDialog: {
+        WindowHandle installer = CreateDialog(resources::kInstallDialog, nullptr, nullptr);
+        SendDlgItemMessage(installer, resources::kInstallDriveBox, CB_ADDSTRING, 0,
+                           reinterpret_cast<LParam>("[-C-]"));
+        SetDlgItemText(installer, resources::kInstallDirectory, "c:\\quorvane");
+        SendDlgItemMessage(installer, resources::kInstallDriveBox, WM_SETTEXT, 0,
+                           reinterpret_cast<LParam>("[-C-]"));
         SetWindowPos(installer, HWND_TOPMOST, 20, 20, 0, 0, SWP_NOSIZE);
         ShowWindow(installer, SW_SHOWNORMAL);
         RunLoop(nullptr);
