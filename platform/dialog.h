@@ -7,7 +7,8 @@
 //
 // Making one: WM_CREATE to a class's procedure, the controls, WM_SETFONT to each when
 // the template has a font, WM_INITDIALOG (when it answers non-zero the first tab-stop
-// control gets the focus), then it is shown if the template says WS_VISIBLE.
+// control gets the focus), then it is shown if the template says WS_VISIBLE (DialogBox
+// shows it always).
 #pragma once
 
 #include "platform/template_types.h"
