@@ -2,9 +2,10 @@
 // the picture of the layers. Every source and header under the folders is read as it is
 // in the source tree, and each include that names a folder ("platform/window.h") is an
 // edge from the file's folder to that one; an include without a folder is the file's
-// neighbour.
+// neighbour. Qt's headers are included only where the table of Qt's users says.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -31,7 +32,7 @@ const std::map<std::string, std::set<std::string>> kAllowedEdges = {
     {"info", {"core", "platform", "resources"}},
     {"install", {"platform", "resources"}},
     {"shell", {"core", "platform", "resources", "programs", "info"}},
-    {"tools", {"core", "platform", "resources", "programs", "shell"}},
+    {"tools", {"core", "platform", "resources", "programs", "info", "shell"}},
     // The benchmarks and the tests measure and try any of those, the tests with helpers
     // of their own; neither includes the other.
     {"bench", {"core", "platform", "resources", "programs", "info", "install", "shell", "tools"}},
@@ -75,9 +76,21 @@ std::string Listed(const std::set<std::string>& folders) {
     return list.empty() ? "nothing" : list;
 }
 
+// Qt is behind the platform layer: only it, and the tests and benchmarks that drive it,
+// include Qt's headers (<QWidget>, <QtCore/qglobal.h>).
+const std::set<std::string> kQtUsers = {"platform", "tests", "bench"};
+
+bool IsQtHeader(const Include& include) {
+    const std::string& name = include.text;
+    return !include.quoted && name.size() > 1 && name[0] == 'Q' &&
+           (std::isupper(static_cast<unsigned char>(name[1])) || name.rfind("Qt", 0) == 0);
+}
+
 // What is wrong with the edge, or empty. Angle includes are checked only when they name
-// one of the folders; the others are libraries ("gtest/gtest.h").
+// one of the folders or Qt; the others are libraries ("gtest/gtest.h").
 std::string Forbidden(const std::string& from, const Include& include) {
+    if (IsQtHeader(include) && kQtUsers.count(from) == 0)
+        return "Qt is included only in " + Listed(kQtUsers);
     if (include.folder.empty() || include.folder == from)
         return {};
     if (kAllowedEdges.count(include.folder) == 0)
@@ -88,7 +101,7 @@ std::string Forbidden(const std::string& from, const Include& include) {
     return {};
 }
 
-TEST(IncludeEdges, EveryFolderIncludesOnlyTheFoldersItsRowAllows) {
+TEST(IncludeEdges, EveryFolderIncludesOnlyTheFoldersItsRowAllowsAndQtOnlyBehindThePlatform) {
     const fs::path root = QUORVANE_SOURCE_DIR;
     for (const auto& [folder, allowed] : kAllowedEdges) {
         ASSERT_TRUE(fs::is_directory(root / folder)) << root / folder;
@@ -101,8 +114,9 @@ TEST(IncludeEdges, EveryFolderIncludesOnlyTheFoldersItsRowAllows) {
                 const std::string wrong = Forbidden(folder, include);
                 if (!wrong.empty())
                     ADD_FAILURE() << fs::relative(entry.path(), root).string() << ":"
-                                  << include.line << ": #include \"" << include.text
-                                  << "\": " << wrong;
+                                  << include.line << ": #include "
+                                  << (include.quoted ? '"' : '<') << include.text
+                                  << (include.quoted ? '"' : '>') << ": " << wrong;
             }
         }
         // A folder read wrongly would pass with nothing checked.

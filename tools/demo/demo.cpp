@@ -1,10 +1,12 @@
 // quorvane-demo: shows one template of the resources as the programs will show it, with
 // stand-in procedures (the programs' own come from the shell, the boxes and the
 // installer). Not shipped.
-//   quorvane-demo <template> [--seconds n] [--minimised]
-// with template 501, 5039, 512, 112 or 101; --seconds ends the demo after n seconds.
+//   quorvane-demo <template> [--minimised]
+// with template 501, 5039, 512, 112 or 101; it ends when the window is closed.
+#include "info/about_icon_frame.h"
 #include "platform/application.h"
 #include "platform/dialog.h"
+#include "platform/draw_context.h"
 #include "platform/draw_objects.h"
 #include "platform/draw_records.h"
 #include "platform/key_table.h"
@@ -13,13 +15,9 @@
 #include "platform/messages.h"
 #include "platform/placement.h"
 #include "platform/program_resources.h"
-#include "platform/qt_bridge.h"
 #include "platform/window.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
-
-#include <QPainter>
-#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
@@ -59,20 +57,12 @@ LResult BoxProc(WindowHandle dialog, unsigned message, WParam wparam, LParam lpa
     case WM_CTLCOLOR:
         if (GetDlgItem(dialog, resources::kAboutIconFrame) == nullptr)
             return 0; // the banner keeps the desktop's colours
-        reinterpret_cast<DeviceContext*>(wparam)->background = RGB(192, 192, 192);
+        SetBkColor(reinterpret_cast<DCHandle>(wparam), RGB(192, 192, 192));
         return reinterpret_cast<LResult>(Grey());
-    case WM_DRAWITEM: {
-        auto* item = reinterpret_cast<DrawItem*>(lparam);
-        int cx = GetSystemMetrics(SM_CXICON);
-        int cy = GetSystemMetrics(SM_CYICON);
-        QPainter& painter = *item->dc->painter;
-        painter.fillRect(0, 0, 2 * cx + 6, 2 * cy + 6, QColor(192, 192, 192));
-        painter.setPen(Qt::black);
-        painter.drawRect(0, 0, 2 * cx + 1, 2 * cy + 1);
-        painter.drawPixmap(QRect(1, 1, 2 * cx, 2 * cy), LoadIcon(resources::kProgramIcon)->pixmap);
-        SetWindowPos(item->item, HWND_TOP, 0, 0, 2 * cx + 6, 2 * cy + 6, SWP_NOMOVE | SWP_NOZORDER);
+    case WM_DRAWITEM:
+        info::DrawIconFrame(*reinterpret_cast<const DrawItem*>(lparam),
+                            LoadIcon(resources::kProgramIcon));
         return 1;
-    }
     case WM_COMMAND:
         if (wparam == IDOK)
             EndDialog(dialog, 0);
@@ -111,8 +101,6 @@ int main(int argc, char** argv) {
     int which = argc > 1 ? std::atoi(argv[1]) : resources::kKeypadDialog;
     bool minimised = false;
     for (int i = 2; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
-            QTimer::singleShot(std::atoi(argv[++i]) * 1000, [] { PostQuitMessage(0); });
         if (std::strcmp(argv[i], "--minimised") == 0)
             minimised = true;
     }

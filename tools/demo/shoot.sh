@@ -11,8 +11,9 @@ for shot in 501 501-minimised 5039 512 112 101; do
   number=${shot%%-*}
   extra=()
   [ "$shot" = 501-minimised ] && extra=(--minimised)
-  "$demo" "$number" --seconds 4 "${extra[@]}" &
+  "$demo" "$number" "${extra[@]}" &
   sleep 2
   import -window root "$out/$shot.png"
-  wait $!
+  kill $!
+  wait $! || true
 done
