@@ -26,7 +26,14 @@ class Host {
   public:
     virtual ~Host() = default;
 
-    // The display tape (drop-down list 5026): item 0 is the current display.
+    // The display tape (drop-down list 5026): item 0 is the current display. Every host
+    // answers indices as the list control does; -1 stands for any negative index:
+    //   TapeInsert: at 0 .. size (size appends); -1 appends too; past the end, nothing.
+    //   TapeSelect: 0 .. size - 1; -1 leaves nothing selected; past the end, nothing changes.
+    //   TapeDelete: 0 .. size - 1; -1 and past the end change nothing.
+    //   TapeItemText: 0 .. size - 1; "" for -1 and past the end.
+    // The selection stays on its item when items are inserted or deleted above it, and is
+    // gone when its item is deleted.
     virtual void TapeDelete(int index) = 0;
     virtual void TapeInsert(int index, std::string_view text) = 0;
     virtual void TapeSelect(int index) = 0;

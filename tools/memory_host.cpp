@@ -22,7 +22,9 @@ void MemoryHost::TapeDelete(int index) {
 }
 
 void MemoryHost::TapeInsert(int index, std::string_view text) {
-    if (index < 0 || index > TapeSize()) {
+    if (index < 0) {
+        index = TapeSize();
+    } else if (index > TapeSize()) {
         return;
     }
     tape_.insert(tape_.begin() + (TapeSize() - index), std::string(text));
@@ -32,7 +34,9 @@ void MemoryHost::TapeInsert(int index, std::string_view text) {
 }
 
 void MemoryHost::TapeSelect(int index) {
-    if (index >= 0 && index < TapeSize()) {
+    if (index < 0) {
+        selected_ = -1;
+    } else if (index < TapeSize()) {
         selected_ = index;
     }
 }
