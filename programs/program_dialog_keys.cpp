@@ -73,7 +73,7 @@ void ChooseKey(ProgramDialog& dialog) {
         EnableWindow(GetDlgItem(dialog.window, resources::kFunctionGroup), 1);
         EnableWindow(GetDlgItem(dialog.window, resources::kProgramField), 1);
         dialog.no_key_chosen = 0;
-        dialog.recorder->state.recording = 1;
+        dialog.recorder->state.recording = true;
     } else {
         // The field already shows the chosen entry: the previous key's name is the one
         // typed before the choice.

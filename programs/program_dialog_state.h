@@ -13,7 +13,7 @@ struct ProgramDialog {
     platform::WindowHandle keypad = nullptr;
     StoredKeys* stored = nullptr;
     Recorder* recorder = nullptr;
-    int extra_keys_shown = 0;
+    bool extra_keys_shown = false;
     int listed_count = 4; // 4 or 11, fixed when the dialog opens
     int no_key_chosen = 1;
     // The name field's text as the user or the dialog last left it. The list writes the

@@ -125,9 +125,9 @@ TYPED_TEST(HostContractTest, MinusOneAppendsAndLeavesNothingSelected) {
 
 TYPED_TEST(HostContractTest, TheListIsNotDroppedAtFirstNorAfterItIsClosed) {
     core::Host& host = this->host;
-    EXPECT_EQ(host.TapeIsDropped(), 0);
+    EXPECT_FALSE(host.TapeIsDropped());
     host.TapeCloseDropDown();
-    EXPECT_EQ(host.TapeIsDropped(), 0);
+    EXPECT_FALSE(host.TapeIsDropped());
 }
 
 } // namespace host_contract
