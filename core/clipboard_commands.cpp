@@ -37,7 +37,7 @@ std::string PastedValueKeys(std::string_view caption) {
     return text;
 }
 
-void RecordPastedValue(Calculator& calc, double value, int taken) {
+void RecordPastedValue(Calculator& calc, double value, bool taken) {
     if (!IsRecording(calc)) {
         return;
     }
@@ -88,7 +88,7 @@ void PasteCommand(Calculator& calc) {
     }
     PushPendingOperator(calc);
     double value = ParseDouble(text);
-    int taken = PushValue(*calc.stack, value);
+    bool taken = PushValue(*calc.stack, value);
     ShowText(calc, FormatValue(calc.format, *calc.stack, value));
     ResetEntry(calc);
     RecordPastedValue(calc, value, taken);

@@ -110,21 +110,21 @@ DisplayText FormatCurrency(const DisplayFormat& format, EvalStack& stack, double
 
 } // namespace
 
-int SetPrecision(DisplayFormat& format, int n) {
+bool SetPrecision(DisplayFormat& format, int n) {
     if (n >= 8 && n <= 15) {
         format.PrecisionMode = static_cast<std::uint16_t>(n);
         BuildFormats(format, n);
         format.DisplayWidth = static_cast<std::uint16_t>(n + 5);
-        return 1;
+        return true;
     }
     if (n == kCurrencyPrecision) {
         format.PrecisionMode = kCurrencyPrecision;
         BuildFormats(format, 8);
         format.DisplayWidth = 13;
-        return 1;
+        return true;
     }
     format.PrecisionMode = 8;
-    return 0;
+    return false;
 }
 
 DisplayText FormatValue(const DisplayFormat& format, EvalStack& stack, double value) {

@@ -25,8 +25,8 @@ struct DisplayText {
     std::string_view View() const { return {text, length}; }
 };
 
-// 8..15 or 2 (currency): 1. Any other n: PrecisionMode becomes 8, the rest stays, 0.
-int SetPrecision(DisplayFormat& format, int n);
+// 8..15 or 2 (currency): true. Any other n: PrecisionMode becomes 8, the rest stays, false.
+bool SetPrecision(DisplayFormat& format, int n);
 // A value that is not finite shows "ERROR." and empties the stack (not in currency mode).
 DisplayText FormatValue(const DisplayFormat& format, EvalStack& stack, double value);
 DisplayText FormatCurrent(const DisplayFormat& format, EvalStack& stack);

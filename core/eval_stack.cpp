@@ -20,7 +20,7 @@ void Beep(const EvalStack& stack) {
 }
 
 // Grows the block by one step. On failure the user is told, and the block stays as it was.
-int GrowBlock(EvalStack& stack) {
+bool GrowBlock(EvalStack& stack) {
     int new_size = stack.BlockSize + kBlockStep;
     void* grown = nullptr;
     if (new_size <= kMaxBlockSize) {
@@ -32,11 +32,11 @@ int GrowBlock(EvalStack& stack) {
             request.text = "Unable to continue\n";
             stack.host->ShowMessageBox(request);
         }
-        return 0;
+        return false;
     }
     stack.block = static_cast<unsigned char*>(grown);
     stack.BlockSize = static_cast<std::uint16_t>(new_size);
-    return 1;
+    return true;
 }
 
 double ReadOperand(const EvalStack& stack, std::uint16_t at) {
@@ -64,12 +64,12 @@ double Compute(double left, char op, double right) {
 
 } // namespace
 
-int CreateEvalStack(EvalStack& stack) {
+bool CreateEvalStack(EvalStack& stack) {
     stack.block = static_cast<unsigned char*>(std::malloc(kBlockStep));
     stack.BlockSize = stack.block != nullptr ? kBlockStep : 0;
     stack.Top = 0;
     stack.ExpectsValue = 1;
-    return stack.block != nullptr ? 1 : 0;
+    return stack.block != nullptr;
 }
 
 void ReleaseEvalStack(EvalStack& stack) {
@@ -80,47 +80,47 @@ void ReleaseEvalStack(EvalStack& stack) {
     stack.ExpectsValue = 1;
 }
 
-int PushValue(EvalStack& stack, double value) {
+bool PushValue(EvalStack& stack, double value) {
     if (stack.BlockSize < stack.Top + kOperandHeadroom && !GrowBlock(stack)) {
-        return 0;
+        return false;
     }
     if (stack.ExpectsValue == 0) {
-        return 0;
+        return false;
     }
     std::memcpy(stack.block + stack.Top, &value, sizeof value);
     stack.Top = static_cast<std::uint16_t>(stack.Top + kOperandBytes);
     stack.ExpectsValue = 0;
-    return 1;
+    return true;
 }
 
-int PushOperator(EvalStack& stack, char op) {
+bool PushOperator(EvalStack& stack, char op) {
     if (stack.ExpectsValue == 1) {
-        return 0;
+        return false;
     }
     stack.block[stack.Top] = static_cast<unsigned char>(op);
     stack.Top = static_cast<std::uint16_t>(stack.Top + 1);
     stack.ExpectsValue = 1;
-    return 1;
+    return true;
 }
 
-int PopValue(EvalStack& stack, double& value) {
+bool PopValue(EvalStack& stack, double& value) {
     if (stack.Top < kOperandBytes || stack.ExpectsValue == 1) {
-        return 0;
+        return false;
     }
     stack.Top = static_cast<std::uint16_t>(stack.Top - kOperandBytes);
     value = ReadOperand(stack, stack.Top);
     stack.ExpectsValue = 1;
-    return 1;
+    return true;
 }
 
-int PopOperator(EvalStack& stack, char& op) {
+bool PopOperator(EvalStack& stack, char& op) {
     if (stack.Top == 0 || stack.ExpectsValue == 0) {
-        return 0;
+        return false;
     }
     stack.Top = static_cast<std::uint16_t>(stack.Top - 1);
     op = static_cast<char>(stack.block[stack.Top]);
     stack.ExpectsValue = 0;
-    return 1;
+    return true;
 }
 
 OperationTriple PopTriple(EvalStack& stack) {
@@ -146,16 +146,16 @@ OperationTriple PopTriple(EvalStack& stack) {
     return triple;
 }
 
-int ReduceOnce(EvalStack& stack) {
+bool ReduceOnce(EvalStack& stack) {
     if (stack.Top <= kOperandBytes) {
-        return 0;
+        return false;
     }
     OperationTriple triple = PopTriple(stack);
     if (!triple.Ok) {
-        return 0;
+        return false;
     }
     PushValue(stack, Compute(triple.Left, triple.Operator, triple.Right));
-    return 1;
+    return true;
 }
 
 void SwapOperands(EvalStack& stack) {
@@ -176,16 +176,16 @@ void Reciprocal(EvalStack& stack) {
     }
 }
 
-int ApplyPercent(EvalStack& stack) {
+bool ApplyPercent(EvalStack& stack) {
     OperationTriple triple = PopTriple(stack);
     if (!triple.Ok) {
         Beep(stack);
-        return 0;
+        return false;
     }
     PushValue(stack, triple.Left);
     PushOperator(stack, triple.Operator);
     PushValue(stack, (0.01 * triple.Left) * triple.Right);
-    return 1;
+    return true;
 }
 
 double CurrentValue(const EvalStack& stack) {
@@ -198,8 +198,8 @@ double CurrentValue(const EvalStack& stack) {
     return ReadOperand(stack, static_cast<std::uint16_t>(stack.Top - kOperandBytes - 1));
 }
 
-int TopIsValue(const EvalStack& stack) {
-    return stack.ExpectsValue == 0 ? 1 : 0;
+bool TopIsValue(const EvalStack& stack) {
+    return stack.ExpectsValue == 0;
 }
 
 void ReplaceTop(EvalStack& stack, double value) {

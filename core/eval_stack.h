@@ -28,27 +28,27 @@ struct OperationTriple {
 EvalStack& TheEvalStack();
 
 // Creation and release of a stack (the program's own stack uses these too).
-// CreateEvalStack returns 0 when the first block cannot be allocated.
-int CreateEvalStack(EvalStack& stack);
+// CreateEvalStack answers false when the first block cannot be allocated.
+bool CreateEvalStack(EvalStack& stack);
 void ReleaseEvalStack(EvalStack& stack);
 
 // Pushes an operand. The block grows first when fewer than 9 bytes are free above Top; when
 // it cannot grow (the 16-bit size would pass 65535, or no memory), "Unable to continue\n" is
-// shown and the push is refused, the stack staying whole and usable. 0 also when an
-// operator is expected.
-int PushValue(EvalStack& stack, double value);
-int PushOperator(EvalStack& stack, char op);
-int PopValue(EvalStack& stack, double& value);
-int PopOperator(EvalStack& stack, char& op);
+// shown and the push is refused (false), the stack staying whole and usable; refused also
+// when an operator is expected. The other pushes and pops answer true when done.
+bool PushValue(EvalStack& stack, double value);
+bool PushOperator(EvalStack& stack, char op);
+bool PopValue(EvalStack& stack, double& value);
+bool PopOperator(EvalStack& stack, char& op);
 // Takes Left, Operator, Right off the top; a trailing operator gives its operand as both.
 OperationTriple PopTriple(EvalStack& stack);
-// Reduces the topmost triple to one operand: 1 if one was reduced.
-int ReduceOnce(EvalStack& stack);
+// Reduces the topmost triple to one operand: true if one was reduced.
+bool ReduceOnce(EvalStack& stack);
 void SwapOperands(EvalStack& stack);
 void Reciprocal(EvalStack& stack);  // beeps when the top is not an operand
-int ApplyPercent(EvalStack& stack); // 1 if applied; beeps and 0 when there is no triple
+bool ApplyPercent(EvalStack& stack); // beeps and answers false when there is no triple
 double CurrentValue(const EvalStack& stack);
-int TopIsValue(const EvalStack& stack);
+bool TopIsValue(const EvalStack& stack);
 void ReplaceTop(EvalStack& stack, double value);
 void Clear(EvalStack& stack);
 

@@ -19,78 +19,78 @@ void StartCalculator(Calculator& calc, Host& host, Recorder* recorder, EvalStack
     ResetEntry(calc);
 }
 
-int ExecuteKeypadCommand(Calculator& calc, CalcCommand command, std::uint16_t notification) {
+bool ExecuteKeypadCommand(Calculator& calc, CalcCommand command, std::uint16_t notification) {
     if (command >= kCmdDigit0 && command <= kCmdDigit9) {
         DigitCommand(calc, static_cast<char>(command));
-        return 1;
+        return true;
     }
     switch (command) {
     case kCmdPoint:
         PointCommand(calc);
-        return 1;
+        return true;
     case kCmdAdd:
     case kCmdSubtract:
     case kCmdMultiply:
     case kCmdDivide:
         OperatorCommand(calc, static_cast<char>(command));
-        return 1;
+        return true;
     case kCmdOpenParen:
         OpenParenthesisCommand(calc);
-        return 1;
+        return true;
     case kCmdCloseParen:
     case kCmdEquals:
         CloseOrEqualsCommand(calc, static_cast<char>(command));
-        return 1;
+        return true;
     case kCmdPercent:
         PercentCommand(calc);
-        return 1;
+        return true;
     case kCmdReciprocal:
         ReciprocalCommand(calc);
-        return 1;
+        return true;
     case kCmdExchange:
         ExchangeCommand(calc);
-        return 1;
+        return true;
     case kCmdChangeSign:
         ChangeSignCommand(calc);
-        return 1;
+        return true;
     case kCmdClear:
         ClearCommand(calc);
-        return 1;
+        return true;
     case kCmdClearEntry:
         ClearEntryCommand(calc);
-        return 1;
+        return true;
     case kCmdOff:
         OffCommand(calc);
-        return 1;
+        return true;
     case kCmdMemory1Clear:
     case kCmdMemory2Clear:
         MemoryClearCommand(calc, command == kCmdMemory1Clear ? 1 : 2);
-        return 1;
+        return true;
     case kCmdMemory1Add:
     case kCmdMemory2Add:
         MemoryAddCommand(calc, command == kCmdMemory1Add ? 1 : 2);
-        return 1;
+        return true;
     case kCmdMemory1Recall:
     case kCmdMemory2Recall:
         MemoryRecallCommand(calc, command == kCmdMemory1Recall ? 1 : 2);
-        return 1;
+        return true;
     case kCmdCopy:
         CopyCommand(calc);
-        return 1;
+        return true;
     case kCmdPaste:
         PasteCommand(calc);
-        return 1;
+        return true;
     case kCmdDisplayTape:
         DisplayTapeCommand(calc, notification);
-        return 1;
+        return true;
     default:
-        return 0;
+        return false;
     }
 }
 
-int ApplyCoreConfiguration(Calculator& calc, int precision) {
+bool ApplyCoreConfiguration(Calculator& calc, int precision) {
     BuildValueCaptionFormat(calc.caption_format, precision);
-    int accepted = SetPrecision(calc.format, precision);
+    bool accepted = SetPrecision(calc.format, precision);
     if (calc.memories.Memory1 != 0.0) {
         CaptionMemoryButton(calc, 1);
     }
@@ -102,7 +102,7 @@ int ApplyCoreConfiguration(Calculator& calc, int precision) {
 }
 
 void UpdatePasteAvailability(Calculator& calc) {
-    int enabled = calc.host->ClipboardHasText() && calc.keypad.EntryActive == 0 ? 1 : 0;
+    bool enabled = calc.host->ClipboardHasText() && calc.keypad.EntryActive == 0;
     calc.host->EnableMenuItem(kMenuPaste, enabled);
 }
 

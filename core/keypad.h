@@ -51,14 +51,14 @@ void StartCalculator(Calculator& calc, Host& host, Recorder* recorder, EvalStack
                      int precision);
 
 // Runs one keypad command; notification is the control's notification code (0 for buttons,
-// 1 for key tables; the display tape's own are 1 and 4). Returns 1 when the command is a
-// keypad command, 0 when it is not (nothing done).
-int ExecuteKeypadCommand(Calculator& calc, CalcCommand command, std::uint16_t notification);
+// 1 for key tables; the display tape's own are 1 and 4). Answers true when the command is
+// a keypad command, false when it is not (nothing done).
+bool ExecuteKeypadCommand(Calculator& calc, CalcCommand command, std::uint16_t notification);
 
 // The core's part of applying a configuration, in order: ValueCaptionFormat rebuilt from the
 // precision, SetPrecision, nonzero memories re-captioned, display item 0 refreshed with
-// FormatCurrent and selected. 0 (with SetPrecision's fallback to 8) for an invalid precision.
-int ApplyCoreConfiguration(Calculator& calc, int precision);
+// FormatCurrent and selected. False (with SetPrecision's fallback to 8) for an invalid precision.
+bool ApplyCoreConfiguration(Calculator& calc, int precision);
 
 // Menu initialisation: Paste is enabled when the clipboard holds text and no number is
 // being typed, greyed otherwise.

@@ -33,18 +33,18 @@ void FinishEntry(Calculator& calc) {
     RecordCommit(calc);
 }
 
-int PushPendingOperator(Calculator& calc) {
+bool PushPendingOperator(Calculator& calc) {
     KeypadState& k = calc.keypad;
     if (k.PendingOperator == 0) {
-        return 1;
+        return true;
     }
     if (!PushOperator(*calc.stack, k.PendingOperator)) {
-        return 0;
+        return false;
     }
     k.PendingOperator = 0;
     k.OperandAfterOperator = 1;
     RecordCommit(calc);
-    return 1;
+    return true;
 }
 
 void ShowText(Calculator& calc, const DisplayText& text) {
@@ -72,25 +72,25 @@ void ShowEntry(Calculator& calc) {
 
 namespace {
 
-void SetPrecisionItems(Calculator& calc, int enabled) {
+void SetPrecisionItems(Calculator& calc, bool enabled) {
     calc.host->EnableMenuItem(kMenuCurrency, enabled);
     for (int item = kMenuPrecision8; item <= kMenuPrecision15; ++item) {
         calc.host->EnableMenuItem(item, enabled);
     }
-    calc.keypad.PrecisionMenuEnabled = static_cast<std::uint16_t>(enabled);
+    calc.keypad.PrecisionMenuEnabled = enabled ? 1 : 0;
 }
 
 } // namespace
 
 void LockPrecisionMenu(Calculator& calc) {
     if (calc.keypad.PrecisionMenuEnabled == 1) {
-        SetPrecisionItems(calc, 0);
+        SetPrecisionItems(calc, false);
     }
 }
 
 void UnlockPrecisionMenu(Calculator& calc) {
     if (calc.keypad.PrecisionMenuEnabled == 0) {
-        SetPrecisionItems(calc, 1);
+        SetPrecisionItems(calc, true);
     }
 }
 

@@ -11,8 +11,8 @@ struct Calculator;
 void ResetEntry(Calculator& calc);
 // Pushes the number being typed; a refusal beeps and leaves the entry as it is.
 void FinishEntry(Calculator& calc);
-// Pushes a pending operator; 1 when there was none or it was taken, 0 when refused.
-int PushPendingOperator(Calculator& calc);
+// Pushes a pending operator; true when there was none or it was taken, false when refused.
+bool PushPendingOperator(Calculator& calc);
 void ShowCurrent(Calculator& calc);
 void ShowResult(Calculator& calc); // item 0 and a history copy at index 1
 void ShowEntry(Calculator& calc);

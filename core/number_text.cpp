@@ -49,16 +49,16 @@ struct Conversion {
     char type = 0;
 };
 
-int ParseConversion(const char* format, Conversion& conversion) {
+bool ParseConversion(const char* format, Conversion& conversion) {
     if (*format++ != '%') {
-        return 0;
+        return false;
     }
     if (*format == '#') {
         conversion.alternate = 1;
         ++format;
     }
     if (*format++ != '.') {
-        return 0;
+        return false;
     }
     int digits = 0;
     for (; *format >= '0' && *format <= '9' && digits < 3; ++format, ++digits) {
@@ -67,7 +67,7 @@ int ParseConversion(const char* format, Conversion& conversion) {
     conversion.type = *format++;
     bool known = conversion.type == 'g' || conversion.type == 'e' || conversion.type == 'f';
     // A precision of 0 and "#" would need a point the fast path does not write.
-    return digits > 0 && known && *format == '\0' && conversion.precision > 0 ? 1 : 0;
+    return digits > 0 && known && *format == '\0' && conversion.precision > 0;
 }
 
 // Removes the zeros after the point of the mantissa, and a bare point: "%g" without "#".

@@ -14,8 +14,8 @@ using Kind = RecordedTail::Kind;
 // it was: a paste enters its value at once, typed keys only when a command finishes them.
 constexpr std::string_view kPastedNumberFinisher = "<x-y><x-y>";
 
-int Append(Calculator& calc, std::string_view text, AppendKind kind, WhenFull when_full) {
-    int written = calc.recorder->Append(text, kind);
+bool Append(Calculator& calc, std::string_view text, AppendKind kind, WhenFull when_full) {
+    bool written = calc.recorder->Append(text, kind);
     if (!written && when_full == WhenFull::Beep) {
         calc.host->Beep();
     }
@@ -39,8 +39,8 @@ void Written(Calculator& calc, Kind kind) {
 
 } // namespace
 
-int IsRecording(Calculator& calc) {
-    return calc.recorder != nullptr && calc.recorder->RecordingOn() ? 1 : 0;
+bool IsRecording(Calculator& calc) {
+    return calc.recorder != nullptr && calc.recorder->RecordingOn();
 }
 
 void SyncRecording(Calculator& calc) {

@@ -29,7 +29,7 @@ struct RecordedTail {
     std::uint16_t entry_start = 0;
 };
 
-int IsRecording(Calculator& calc);
+bool IsRecording(Calculator& calc);
 enum class WhenFull { Silent, Beep };
 enum class Finishes { No, Yes }; // the command begins by finishing the number being typed
 

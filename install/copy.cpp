@@ -11,24 +11,24 @@ namespace install {
 
 namespace {
 
-int CopyChunks(platform::FileHandle source, platform::FileHandle target, char* buffer) {
+bool CopyChunks(platform::FileHandle source, platform::FileHandle target, char* buffer) {
     for (;;) {
         int read = platform::_lread(source, buffer, kCopyBufferSize);
         if (read == platform::kFileError) {
-            return 0;
+            return false;
         }
         if (platform::_lwrite(target, buffer, static_cast<unsigned>(read)) != read) {
-            return 0;
+            return false;
         }
         if (static_cast<unsigned>(read) < kCopyBufferSize) {
-            return 1;
+            return true;
         }
     }
 }
 
 } // namespace
 
-int CopyInstallFile(const char* source_directory, char drive, const char* name, char* buffer) {
+bool CopyInstallFile(const char* source_directory, char drive, const char* name, char* buffer) {
     char source_path[512];
     char target_path[512];
     std::snprintf(source_path, sizeof source_path, "%s%s", source_directory, name);
@@ -36,25 +36,25 @@ int CopyInstallFile(const char* source_directory, char drive, const char* name, 
 
     platform::FileHandle source = platform::_lopen(source_path, platform::kOpenRead);
     if (source == platform::kFileError) {
-        return 0;
+        return false;
     }
     platform::FileReplacement target;
     if (!platform::BeginReplacement(target_path, target)) {
         platform::_lclose(source);
-        return 0;
+        return false;
     }
     // Installing from the QUORVANE folder itself: the file is in place already.
     if (platform::IsSameFile(source, target_path)) {
         platform::AbandonReplacement(target);
         platform::_lclose(source);
-        return 1;
+        return true;
     }
     int copied =
         CopyChunks(source, target.file, buffer) && platform::CopyRunPermission(source, target.file);
     platform::_lclose(source);
     if (!copied) {
         platform::AbandonReplacement(target);
-        return 0;
+        return false;
     }
     return platform::FinishReplacement(target);
 }

@@ -36,8 +36,8 @@ int RunInstallation(char drive, const char* module_file_name) {
     }
     char source_directory[260];
     SourceDirectory(module_file_name, source_directory, sizeof source_directory);
-    int copied = CopyInstallFile(source_directory, drive, kProgramFileName, buffer) &&
-                 CopyInstallFile(source_directory, drive, kHelpFileName, buffer);
+    bool copied = CopyInstallFile(source_directory, drive, kProgramFileName, buffer) &&
+                  CopyInstallFile(source_directory, drive, kHelpFileName, buffer);
     std::free(buffer);
     return copied ? kInstalled : kInstallCopyFailed;
 }

@@ -66,12 +66,12 @@ Start& TheStart() {
 }
 
 // Takes "-iconic" (the desktop's request to start minimised) out of the command line.
-int TakeIconic(int& argc, char** argv) {
-    int found = 0;
+bool TakeIconic(int& argc, char** argv) {
+    bool found = false;
     int kept = 0;
     for (int i = 0; i < argc; ++i) {
         if (i > 0 && argv[i] && std::strcmp(argv[i], "-iconic") == 0)
-            found = 1;
+            found = true;
         else
             argv[kept++] = argv[i];
     }
@@ -92,10 +92,10 @@ const char* ChosenWindowSystem(const char* qt_qpa_platform, const char* wayland_
     return "xcb";
 }
 
-int StartApplication(int& argc, char** argv) {
+bool StartApplication(int& argc, char** argv) {
     Start& start = TheStart();
     if (start.application)
-        return 1;
+        return true;
     if (TakeIconic(argc, argv))
         start.show_command = SW_SHOWMINNOACTIVE;
     if (auto* existing = qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -117,7 +117,7 @@ int StartApplication(int& argc, char** argv) {
     InstallDesktopEvents();
     WatchVanishedWindows();
     InstallAccessibility();
-    return 1;
+    return true;
 }
 
 int StartupShowCommand() {

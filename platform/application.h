@@ -4,10 +4,10 @@
 
 namespace platform {
 
-// Makes the application once (later calls do nothing); 1 on success. Keeps LC_NUMERIC
+// Makes the application once (later calls do nothing); true on success. Keeps LC_NUMERIC
 // at "C" so numbers are written and read with a point whatever the desktop's language.
 // The platform takes its own options from the command line (Qt's, and "-iconic").
-int StartApplication(int& argc, char** argv);
+bool StartApplication(int& argc, char** argv);
 
 // The window system Qt is asked for: "xcb" on a Wayland session that also has XWayland
 // (DISPLAY set), since window placement, the icon's position and staying on top need X11;

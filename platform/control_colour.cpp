@@ -11,10 +11,10 @@
 
 namespace platform {
 
-int PaintControlColour(QPainter& painter, QWidget* widget, WindowHandle control, WindowHandle asked,
-                       std::uint16_t type) {
+bool PaintControlColour(QPainter& painter, QWidget* widget, WindowHandle control,
+                        WindowHandle asked, std::uint16_t type) {
     if (!IsWindow(asked))
-        return 0;
+        return false;
     DCHandle dc = BeginPaintDC(&painter);
     LResult answer = SendMessage(asked, WM_CTLCOLOR, reinterpret_cast<WParam>(dc),
                                  MakeCommandLParam(HandleNumber(control), type));
@@ -22,7 +22,7 @@ int PaintControlColour(QPainter& painter, QWidget* widget, WindowHandle control,
     if (brush)
         painter.fillRect(widget->rect(), brush->color);
     EndPaintDC(dc);
-    return brush ? 1 : 0;
+    return brush != nullptr;
 }
 
 } // namespace platform

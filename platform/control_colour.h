@@ -12,8 +12,8 @@ namespace platform {
 
 // Asks the window `asked` (WM_CTLCOLOR, with a context over the painter) for the colour
 // of `control` of the type (CTLCOLOR_*); fills the widget with the brush it answers.
-// 1 if it answered with a brush, 0 for the default colours (nothing filled).
-int PaintControlColour(QPainter& painter, QWidget* widget, WindowHandle control, WindowHandle asked,
-                       std::uint16_t type);
+// True if it answered with a brush, false for the default colours (nothing filled).
+bool PaintControlColour(QPainter& painter, QWidget* widget, WindowHandle control,
+                        WindowHandle asked, std::uint16_t type);
 
 } // namespace platform

@@ -32,8 +32,8 @@ struct DriveTable {
 // Fills the table from a drive map. Entries that are malformed, name an unknown type or
 // a directory that does not exist are skipped; the boot drive becomes C:.
 void ReadDriveMap(const char* map, DriveTable& table);
-// Sets the boot drive from a letter ("A" or "a:"); 0 and no change for anything else.
-int ReadBootLetter(const char* letter, DriveTable& table);
+// Sets the boot drive from a letter ("A" or "a:"); false and no change for anything else.
+bool ReadBootLetter(const char* letter, DriveTable& table);
 
 // Fills the table from the text of /proc/self/mountinfo. sysfs_root ("/sys") is where a
 // block device's removable flag is read.
@@ -56,10 +56,10 @@ int GetBootDrive();
 
 // "X:\A\B" (or with "/" separators) to the real path under X's directory. Refuses
 // unknown letters, relative forms, "." and ".." components, empty inner components,
-// control characters and the characters the drive names never hold (<>:"|?*).
-int DrivePathToReal(const char* drive_path, std::string& real);
+// control characters and the characters the drive names never hold (<>:"|?*): false.
+bool DrivePathToReal(const char* drive_path, std::string& real);
 // A real absolute path to "X:\A\B" for the mapped drive whose directory holds it (the
-// deepest one); 0 when no drive holds it or a component could not be written that way.
-int RealPathToDrivePath(const char* real, std::string& drive_path);
+// deepest one); false when no drive holds it or a component could not be written that way.
+bool RealPathToDrivePath(const char* real, std::string& drive_path);
 
 } // namespace platform

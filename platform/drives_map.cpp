@@ -28,17 +28,17 @@ int LetterIndex(char c) {
     return -1;
 }
 
-int EqualsIgnoringCase(std::string_view a, std::string_view b) {
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) {
-        return 0;
+        return false;
     }
     for (std::size_t i = 0; i < a.size(); ++i) {
         char x = a[i] >= 'A' && a[i] <= 'Z' ? static_cast<char>(a[i] - 'A' + 'a') : a[i];
         if (x != b[i]) {
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 int TypeFromName(std::string_view name) {
@@ -57,20 +57,20 @@ int TypeFromName(std::string_view name) {
 
 // A drive's directory is kept resolved, so that the program's own path, which the
 // kernel gives resolved, is found on it.
-int ResolveDirectory(const std::string& path, std::string& resolved) {
+bool ResolveDirectory(const std::string& path, std::string& resolved) {
     if (path.empty() || path[0] != '/') {
-        return 0;
+        return false;
     }
     char buffer[PATH_MAX];
     if (realpath(path.c_str(), buffer) == nullptr) {
-        return 0;
+        return false;
     }
     struct stat info {};
     if (stat(buffer, &info) != 0 || !S_ISDIR(info.st_mode)) {
-        return 0;
+        return false;
     }
     resolved = buffer;
-    return 1;
+    return true;
 }
 
 void ReadMapEntry(std::string_view entry, DriveTable& table) {
@@ -116,7 +116,7 @@ std::string DecodeMountField(std::string_view field) {
     return out;
 }
 
-int IsNetworkFileSystem(std::string_view fstype) {
+bool IsNetworkFileSystem(std::string_view fstype) {
     static const char* const kNetwork[] = {
         "nfs",       "nfs4",        "cifs",           "smb3",      "smbfs",
         "ncpfs",     "afs",         "ceph",           "glusterfs", "lustre",
@@ -124,29 +124,29 @@ int IsNetworkFileSystem(std::string_view fstype) {
         "fuse.s3fs", "fuse.davfs2", "fuse.glusterfs", "fuse.ceph", "fuse.smbnetfs"};
     for (const char* name : kNetwork) {
         if (fstype == name) {
-            return 1;
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
 // A local volume is one on a block device (loop-mounted images of squashfs are
 // packaged software, not volumes), or one of the pool file systems named by a dataset.
-int IsLocalVolume(std::string_view fstype, std::string_view source) {
+bool IsLocalVolume(std::string_view fstype, std::string_view source) {
     if (fstype == "zfs" || fstype == "btrfs") {
-        return 1;
+        return true;
     }
     return source.substr(0, 5) == "/dev/" && fstype != "squashfs";
 }
 
-int ReadFlagFile(const std::string& path) {
+bool ReadFlagFile(const std::string& path) {
     std::ifstream in(path);
     char c = 0;
     return in.get(c) && c == '1';
 }
 
 // A partition's removable flag lives with its whole disk, one folder up.
-int IsRemovableDevice(const char* sysfs_root, std::string_view device) {
+bool IsRemovableDevice(const char* sysfs_root, std::string_view device) {
     std::string base = std::string(sysfs_root) + "/dev/block/" + std::string(device);
     struct stat info {};
     if (stat((base + "/removable").c_str(), &info) == 0) {
@@ -155,7 +155,7 @@ int IsRemovableDevice(const char* sysfs_root, std::string_view device) {
     return ReadFlagFile(base + "/../removable");
 }
 
-int IsDirectory(const std::string& path) {
+bool IsDirectory(const std::string& path) {
     struct stat info {};
     return stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
@@ -220,9 +220,9 @@ void ReadDriveMap(const char* map, DriveTable& table) {
     }
 }
 
-int ReadBootLetter(const char* letter, DriveTable& table) {
+bool ReadBootLetter(const char* letter, DriveTable& table) {
     if (letter == nullptr) {
-        return 0;
+        return false;
     }
     std::string_view text = letter;
     if (text.size() == 2 && text[1] == ':') {
@@ -230,10 +230,10 @@ int ReadBootLetter(const char* letter, DriveTable& table) {
     }
     int drive = text.size() == 1 ? LetterIndex(text[0]) : -1;
     if (drive < 0) {
-        return 0;
+        return false;
     }
     table.boot_drive = drive;
-    return 1;
+    return true;
 }
 
 void ReadMountedDrives(const char* mountinfo, const char* sysfs_root, DriveTable& table) {

@@ -10,25 +10,25 @@ namespace platform {
 
 namespace {
 
-int IsSeparator(char c) {
+bool IsSeparator(char c) {
     return c == '\\' || c == '/';
 }
 
-int IsNameCharacter(char c) {
+bool IsNameCharacter(char c) {
     unsigned char u = static_cast<unsigned char>(c);
     return u >= 0x20 && u != 0x7F && std::strchr("<>:\"|?*\\/", c) == nullptr;
 }
 
-int IsNameComponent(std::string_view name) {
+bool IsNameComponent(std::string_view name) {
     if (name.empty() || name == "." || name == "..") {
-        return 0;
+        return false;
     }
     for (char c : name) {
         if (!IsNameCharacter(c)) {
-            return 0;
+            return false;
         }
     }
-    return 1;
+    return true;
 }
 
 void AppendComponent(std::string& path, std::string_view name, char separator) {
@@ -69,15 +69,15 @@ int DriveHolding(const char* real, std::string_view& rest) {
 
 } // namespace
 
-int DrivePathToReal(const char* drive_path, std::string& real) {
+bool DrivePathToReal(const char* drive_path, std::string& real) {
     std::string_view path = drive_path != nullptr ? drive_path : "";
     if (path.size() < 3 || path[1] != ':' || !IsSeparator(path[2])) {
-        return 0;
+        return false;
     }
     char letter = path[0];
     int drive = letter >= 'a' && letter <= 'z' ? letter - 'a' : letter - 'A';
     if (drive < 0 || drive >= kDriveLetters || GetDriveType(drive) == kDriveNoRoot) {
-        return 0;
+        return false;
     }
     std::string out = Drives().drives[drive].directory;
     std::string_view rest = path.substr(3);
@@ -89,36 +89,36 @@ int DrivePathToReal(const char* drive_path, std::string& real) {
         std::string_view name = rest.substr(0, end);
         int last = end >= rest.size() - 1; // a trailing separator names the folder itself
         if (!IsNameComponent(name)) {
-            return 0;
+            return false;
         }
         AppendComponent(out, name, '/');
         rest = last ? std::string_view{} : rest.substr(end + 1);
     }
     real = out;
-    return 1;
+    return true;
 }
 
-int RealPathToDrivePath(const char* real, std::string& drive_path) {
+bool RealPathToDrivePath(const char* real, std::string& drive_path) {
     if (real == nullptr || real[0] != '/') {
-        return 0;
+        return false;
     }
     std::string_view rest;
     int drive = DriveHolding(real, rest);
     if (drive < 0) {
-        return 0;
+        return false;
     }
     std::string out = std::string(1, static_cast<char>('A' + drive)) + ":\\";
     while (!rest.empty()) {
         std::size_t end = rest.find('/');
         std::string_view name = rest.substr(0, end);
         if (!IsNameComponent(name)) {
-            return 0;
+            return false;
         }
         AppendComponent(out, name, '\\');
         rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
     }
     drive_path = out;
-    return 1;
+    return true;
 }
 
 } // namespace platform

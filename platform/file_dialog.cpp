@@ -12,9 +12,9 @@ namespace platform {
 
 namespace {
 
-int Choose(FileChoice& choice, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
+bool Choose(FileChoice& choice, QFileDialog::AcceptMode accept, QFileDialog::FileMode mode) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return 0;
+        return false;
     QFileDialog dialog;
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(accept);
@@ -30,21 +30,21 @@ int Choose(FileChoice& choice, QFileDialog::AcceptMode accept, QFileDialog::File
         start = QDir::homePath() + QLatin1Char('/') + start;
     dialog.selectFile(start);
     if (RunModalDialog(dialog, choice.owner, false) != QDialog::Accepted)
-        return 0;
+        return false;
     const QStringList chosen = dialog.selectedFiles();
     if (chosen.isEmpty())
-        return 0;
+        return false;
     choice.path = QFile::encodeName(chosen.first()).toStdString();
-    return 1;
+    return true;
 }
 
 } // namespace
 
-int ChooseFileToSave(FileChoice& choice) {
+bool ChooseFileToSave(FileChoice& choice) {
     return Choose(choice, QFileDialog::AcceptSave, QFileDialog::AnyFile);
 }
 
-int ChooseFileToOpen(FileChoice& choice) {
+bool ChooseFileToOpen(FileChoice& choice) {
     return Choose(choice, QFileDialog::AcceptOpen, QFileDialog::ExistingFile);
 }
 

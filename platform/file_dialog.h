@@ -16,9 +16,9 @@ struct FileChoice {
     std::string path; // in: the file to offer (a bare name: in the home folder); out: the choice
 };
 
-// 1 with the chosen file's path when the user chose one; 0 for Cancel, path unchanged.
+// True with the chosen file's path when the user chose one; false for Cancel, path unchanged.
 // Saving asks before a file that exists is replaced; opening takes existing files only.
-int ChooseFileToSave(FileChoice& choice);
-int ChooseFileToOpen(FileChoice& choice);
+bool ChooseFileToSave(FileChoice& choice);
+bool ChooseFileToOpen(FileChoice& choice);
 
 } // namespace platform

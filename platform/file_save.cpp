@@ -19,14 +19,14 @@ namespace {
 constexpr int kMostLinks = 40; // as the kernel's own limit on links in one path
 constexpr const char* kNotRegularText = "Not a regular file";
 
-int Fail(std::string* reason, const char* text) {
+bool Fail(std::string* reason, const char* text) {
     if (reason != nullptr) {
         *reason = text;
     }
-    return 0;
+    return false;
 }
 
-int FailWithErrno(std::string* reason) {
+bool FailWithErrno(std::string* reason) {
     return Fail(reason, std::strerror(errno));
 }
 
@@ -44,24 +44,24 @@ std::string NameOf(const std::string& path) {
 }
 
 // The path with every symbolic link at its end followed; a link to nothing gives the
-// path it names. 0 with errno set when the links go round or cannot be read.
-int FollowLinks(const std::string& path, std::string& real) {
+// path it names. False with errno set when the links go round or cannot be read.
+bool FollowLinks(const std::string& path, std::string& real) {
     real = path;
     for (int hop = 0; hop <= kMostLinks; ++hop) {
         struct stat info {};
         if (lstat(real.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return 1; // what is not there is created; other errors show at the save
+            return true; // what is not there is created; other errors show at the save
         }
         char target[PATH_MAX];
         ssize_t length = readlink(real.c_str(), target, sizeof target - 1);
         if (length < 0) {
-            return 0;
+            return false;
         }
         target[length] = '\0';
         real = target[0] == '/' ? std::string(target) : FolderOf(real) + "/" + target;
     }
     errno = ELOOP;
-    return 0;
+    return false;
 }
 
 bool NoWriteBit(const struct stat& info) {
@@ -127,7 +127,7 @@ int CreateTemporary(int folder, const std::string& base, mode_t mode, std::strin
     return -1;
 }
 
-int WriteAll(int fd, std::string_view bytes) {
+bool WriteAll(int fd, std::string_view bytes) {
     std::size_t done = 0;
     while (done < bytes.size()) {
         ssize_t n = write(fd, bytes.data() + done, bytes.size() - done);
@@ -135,20 +135,20 @@ int WriteAll(int fd, std::string_view bytes) {
             continue;
         }
         if (n < 0) {
-            return 0;
+            return false;
         }
         if (n == 0) {
             errno = ENOSPC;
-            return 0;
+            return false;
         }
         done += static_cast<std::size_t>(n);
     }
-    return 1;
+    return true;
 }
 
 // Writes the temporary file and renames it over base; the folder is open as folder.
-int ReplaceIn(int folder, const std::string& base, std::string_view content, mode_t mode,
-              bool keep_mode, std::string* reason) {
+bool ReplaceIn(int folder, const std::string& base, std::string_view content, mode_t mode,
+               bool keep_mode, std::string* reason) {
     RemoveStaleTemporaries(folder, base);
     std::string temporary;
     int fd = CreateTemporary(folder, base, mode, temporary);
@@ -173,7 +173,7 @@ int ReplaceIn(int folder, const std::string& base, std::string_view content, mod
         return FailWithErrno(reason);
     }
     fsync(folder); // the rename is made durable where the file system allows it
-    return 1;
+    return true;
 }
 
 } // namespace
@@ -195,7 +195,7 @@ FileFound FindFile(const std::string& path) {
     return FileFound::Writable;
 }
 
-int SaveFileAtomically(const std::string& path, std::string_view content, std::string* reason) {
+bool SaveFileAtomically(const std::string& path, std::string_view content, std::string* reason) {
     std::string real;
     if (path.empty()) {
         errno = ENOENT;
@@ -212,7 +212,7 @@ int SaveFileAtomically(const std::string& path, std::string_view content, std::s
     struct stat info {};
     mode_t mode = 0666; // a new file: the umask decides, as for any file the user makes
     bool exists = fstatat(folder, base.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
-    int result = 0;
+    bool result = false;
     if (!exists && errno != ENOENT) {
         result = FailWithErrno(reason);
     } else if (exists && S_ISDIR(info.st_mode)) {

@@ -30,10 +30,10 @@ FileFound FindFile(const std::string& path);
 //     renamed over the old file, and the folder flushed too;
 //   - temporary files of that name left by a process that no longer runs (one killed in
 //     the middle of a save) are removed first.
-// The folder must exist. Returns 1 when saved; 0 otherwise, with the reason in words
+// The folder must exist. True when saved; false otherwise, with the reason in words
 // (the system's, "Permission denied", "No space left on device") in *reason if given,
 // and the file at path then stands as it was.
-int SaveFileAtomically(const std::string& path, std::string_view content,
-                       std::string* reason = nullptr);
+bool SaveFileAtomically(const std::string& path, std::string_view content,
+                        std::string* reason = nullptr);
 
 } // namespace platform

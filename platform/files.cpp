@@ -12,13 +12,13 @@
 
 namespace platform {
 
-int ResolveFileName(const char* name, std::string& real) {
+bool ResolveFileName(const char* name, std::string& real) {
     if (name == nullptr) {
-        return 0;
+        return false;
     }
     if (name[0] == '/') {
         real = name;
-        return 1;
+        return true;
     }
     return DrivePathToReal(name, real);
 }
@@ -95,17 +95,17 @@ int _lclose(FileHandle file) {
     return close(file) == 0 ? 0 : kFileError;
 }
 
-int MakeDirectory(const char* name) {
+bool MakeDirectory(const char* name) {
     std::string real;
     return ResolveFileName(name, real) && mkdir(real.c_str(), 0777) == 0;
 }
 
-int RemoveFile(const char* name) {
+bool RemoveFile(const char* name) {
     std::string real;
     return ResolveFileName(name, real) && unlink(real.c_str()) == 0;
 }
 
-int IsSameFile(FileHandle file, const char* name) {
+bool IsSameFile(FileHandle file, const char* name) {
     std::string real;
     struct stat open_info {};
     struct stat named_info {};
@@ -114,14 +114,14 @@ int IsSameFile(FileHandle file, const char* name) {
            open_info.st_ino == named_info.st_ino;
 }
 
-int CopyRunPermission(FileHandle source, FileHandle target) {
+bool CopyRunPermission(FileHandle source, FileHandle target) {
     struct stat from {};
     struct stat to {};
     if (fstat(source, &from) != 0 || fstat(target, &to) != 0) {
-        return 0;
+        return false;
     }
     if ((from.st_mode & 0111) == 0) {
-        return 1;
+        return true;
     }
     mode_t mode = (to.st_mode & 07777) | ((to.st_mode & 0444) >> 2);
     return fchmod(target, mode) == 0;

@@ -19,8 +19,8 @@ constexpr int kFileNormal = 0;
 constexpr int kFileReadOnly = 1;
 
 // The real path a file name stands for: a drive path translated, a real absolute path
-// kept. Relative and malformed names are refused.
-int ResolveFileName(const char* name, std::string& real);
+// kept. Relative and malformed names are refused (false).
+bool ResolveFileName(const char* name, std::string& real);
 
 FileHandle _lopen(const char* name, int mode);
 // Creates the file, or empties one that exists.
@@ -45,21 +45,21 @@ struct FileReplacement {
     std::string temporary;        // its name in the folder
     std::string name;             // the name it takes when finished
 };
-// Starts the copy for name ("C:\QUORVANE\QUORVANE.EXE"); 1 when replacement.file is open.
-int BeginReplacement(const char* name, FileReplacement& replacement);
-// Closes the copy and renames it over the file; 1 when done. Abandons it otherwise.
-int FinishReplacement(FileReplacement& replacement);
+// Starts the copy for name ("C:\QUORVANE\QUORVANE.EXE"); true when replacement.file is open.
+bool BeginReplacement(const char* name, FileReplacement& replacement);
+// Closes the copy and renames it over the file; true when done. Abandons it otherwise.
+bool FinishReplacement(FileReplacement& replacement);
 // Closes and removes the copy; the old file stays as it was.
 void AbandonReplacement(FileReplacement& replacement);
 
-// 1 when the directory was made, 0 when not (it exists, or the drive refuses).
-int MakeDirectory(const char* name);
-// 1 when the file was removed.
-int RemoveFile(const char* name);
-// 1 when name stands for the very file that is open as file.
-int IsSameFile(FileHandle file, const char* name);
-// Gives target the run permission source has, for whoever may read target.
-int CopyRunPermission(FileHandle source, FileHandle target);
+// True when the directory was made, false when not (it exists, or the drive refuses).
+bool MakeDirectory(const char* name);
+// True when the file was removed.
+bool RemoveFile(const char* name);
+// True when name stands for the very file that is open as file.
+bool IsSameFile(FileHandle file, const char* name);
+// Gives target the run permission source has, for whoever may read target; true when done.
+bool CopyRunPermission(FileHandle source, FileHandle target);
 
 // The program's own file name, at most size - 1 characters: the drive path when it lies
 // on a mapped drive, its real path otherwise. Answers the length, 0 on failure.

@@ -35,19 +35,19 @@ int CreateBeside(FileReplacement& replacement) {
 
 } // namespace
 
-int BeginReplacement(const char* name, FileReplacement& replacement) {
+bool BeginReplacement(const char* name, FileReplacement& replacement) {
     std::string real;
     if (!ResolveFileName(name, real) || real.find('/') == std::string::npos) {
-        return 0;
+        return false;
     }
     std::string folder;
     SplitName(real, folder, replacement.name);
     if (replacement.name.empty()) {
-        return 0;
+        return false;
     }
     replacement.folder = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (replacement.folder < 0) {
-        return 0;
+        return false;
     }
     struct stat info {};
     bool exists =
@@ -57,24 +57,24 @@ int BeginReplacement(const char* name, FileReplacement& replacement) {
         close(replacement.folder);
         replacement.folder = -1;
         replacement.file = kFileError;
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-int FinishReplacement(FileReplacement& replacement) {
+bool FinishReplacement(FileReplacement& replacement) {
     bool whole = fsync(replacement.file) == 0;
     whole = close(replacement.file) == 0 && whole;
     replacement.file = kFileError;
     if (!whole || renameat(replacement.folder, replacement.temporary.c_str(), replacement.folder,
                            replacement.name.c_str()) != 0) {
         AbandonReplacement(replacement);
-        return 0;
+        return false;
     }
     fsync(replacement.folder);
     close(replacement.folder);
     replacement.folder = -1;
-    return 1;
+    return true;
 }
 
 void AbandonReplacement(FileReplacement& replacement) {

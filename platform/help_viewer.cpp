@@ -91,12 +91,12 @@ void Show(const QUrl& page) {
 
 } // namespace
 
-int ShowHelpFile(const QString& path) {
+bool ShowHelpFile(const QString& path) {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
-        return 0;
+        return false;
     Show(QUrl::fromLocalFile(file.absoluteFilePath()));
-    return 1;
+    return true;
 }
 
 void ShowHelpOnHelp() {

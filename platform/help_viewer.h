@@ -5,9 +5,9 @@
 
 namespace platform {
 
-// Shows the HTML file (its first page) in the viewer, made when there is none; 0 when the
-// file cannot be read.
-int ShowHelpFile(const QString& path);
+// Shows the HTML file (its first page) in the viewer, made when there is none; false when
+// the file cannot be read.
+bool ShowHelpFile(const QString& path);
 // Shows the built-in page on using help.
 void ShowHelpOnHelp();
 void CloseHelpViewer();

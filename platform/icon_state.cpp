@@ -144,7 +144,7 @@ void Minimise(Window* window) {
     if (!IsWindow(window) || window->icon_window)
         return;
     auto* icon = new IconWidget(window);
-    SetStaysOnTop(icon, StaysOnTop(window->widget) != 0);
+    SetStaysOnTop(icon, StaysOnTop(window->widget));
     icon->move(wanted.left, wanted.top);
     window->icon_window = icon;
     MapWidget(icon, window);

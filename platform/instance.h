@@ -7,9 +7,9 @@
 
 namespace platform {
 
-// 1 when another copy of the program runs for this user and display; 0 when this copy
+// True when another copy of the program runs for this user and display; false when this copy
 // is now the one, and answers later copies until it ends. A copy that cannot make its
 // private directory runs as if it were alone.
-int PreviousInstance(const char* program);
+bool PreviousInstance(const char* program);
 
 } // namespace platform

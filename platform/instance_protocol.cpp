@@ -27,17 +27,17 @@ constexpr OperationName kOperations[] = {
     {RemoteOperation::ShowWindow, "SHOWWINDOW", 1},
 };
 
-int IsPlainText(const QByteArray& text) {
+bool IsPlainText(const QByteArray& text) {
     if (text.size() > 255)
-        return 0;
+        return false;
     for (char c : text)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
-            return 0;
-    return 1;
+            return false;
+    return true;
 }
 
 // A directory of this user's that no one else may enter or write to.
-int IsPrivateDirectory(const QByteArray& path) {
+bool IsPrivateDirectory(const QByteArray& path) {
     struct stat status;
     return lstat(path.constData(), &status) == 0 && S_ISDIR(status.st_mode) &&
            status.st_uid == getuid() && (status.st_mode & 077) == 0;
@@ -82,18 +82,18 @@ QByteArray FormatRequest(const RemoteRequest& request) {
     return line + '\n';
 }
 
-int ParseRequest(const QByteArray& line, RemoteRequest* request) {
+bool ParseRequest(const QByteArray& line, RemoteRequest* request) {
     const QByteArrayList fields = line.split('\t');
     if (fields.size() != 4)
-        return 0;
+        return false;
     const OperationName* known = nullptr;
     for (const OperationName& operation : kOperations)
         if (fields[0] == operation.name)
             known = &operation;
     if (!known || fields[1].isEmpty() || !IsPlainText(fields[1]) || !IsPlainText(fields[2]))
-        return 0;
+        return false;
     if (!fields[2].isEmpty() && !fields[2].startsWith('='))
-        return 0;
+        return false;
     RemoteRequest parsed;
     parsed.operation = known->operation;
     parsed.class_name = fields[1];
@@ -106,13 +106,13 @@ int ParseRequest(const QByteArray& line, RemoteRequest* request) {
         bool ok = false;
         const long value = number.toLong(&ok);
         if (!ok || value < INT_MIN || value > INT_MAX)
-            return 0;
+            return false;
         parsed.numbers.push_back(value);
     }
     if (parsed.numbers.size() != known->numbers)
-        return 0;
+        return false;
     *request = parsed;
-    return 1;
+    return true;
 }
 
 QString InstanceSocketPath(const char* program) {
@@ -124,17 +124,17 @@ QString InstanceSocketPath(const char* program) {
                              DisplayName() + ".socket");
 }
 
-int InstanceSocketAddress(const QString& socket_path, sockaddr_un* address) {
+bool InstanceSocketAddress(const QString& socket_path, sockaddr_un* address) {
     const QByteArray path = QFile::encodeName(socket_path);
     *address = {};
     address->sun_family = AF_UNIX;
     if (path.isEmpty() || static_cast<std::size_t>(path.size()) >= sizeof address->sun_path)
-        return 0;
+        return false;
     std::memcpy(address->sun_path, path.constData(), static_cast<std::size_t>(path.size()));
-    return 1;
+    return true;
 }
 
-int PeerIsThisUser(int socket) {
+bool PeerIsThisUser(int socket) {
     struct ucred peer;
     socklen_t size = sizeof peer;
     return socket >= 0 && getsockopt(socket, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&

@@ -26,16 +26,16 @@ struct RemoteRequest {
 inline constexpr int kMaxRequestLine = 512;
 
 QByteArray FormatRequest(const RemoteRequest& request);
-// 0 for a line that is not a well-formed request.
-int ParseRequest(const QByteArray& line, RemoteRequest* request);
+// False for a line that is not a well-formed request.
+bool ParseRequest(const QByteArray& line, RemoteRequest* request);
 
 // The socket's path for this user, display and program; empty when the private
 // directory cannot be had.
 QString InstanceSocketPath(const char* program);
-// The address of the socket at that path; 0 when the path is too long for one.
-int InstanceSocketAddress(const QString& socket_path, sockaddr_un* address);
-// 1 when the process at the other end of the connected socket is of this user.
-int PeerIsThisUser(int socket);
+// The address of the socket at that path; false when the path is too long for one.
+bool InstanceSocketAddress(const QString& socket_path, sockaddr_un* address);
+// True when the process at the other end of the connected socket is of this user.
+bool PeerIsThisUser(int socket);
 
 // Serves the requests of later copies on the listening socket (made by the claim).
 void AnswerRemoteRequests(const QString& socket_path);

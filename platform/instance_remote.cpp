@@ -38,8 +38,8 @@ void Drop() {
     connection.received.clear();
 }
 
-// 1 when the socket became ready for the events within the time.
-int Await(int fd, short events, int ms) {
+// True when the socket became ready for the events within the time.
+bool Await(int fd, short events, int ms) {
     pollfd ready = {fd, events, 0};
     int count;
     do
@@ -55,31 +55,31 @@ void Pause(long ms) {
 }
 
 // The running copy may have its lock a moment before its socket listens.
-int Connected() {
+bool Connected() {
     if (connection.fd >= 0)
-        return 1;
+        return true;
     sockaddr_un address;
     if (RunningCopySocket().isEmpty() || !InstanceSocketAddress(RunningCopySocket(), &address))
-        return 0;
+        return false;
     for (int attempt = 0; attempt < 20; ++attempt) {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
         if (fd < 0)
-            return 0;
+            return false;
         if (connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
             if (!PeerIsThisUser(fd)) {
                 close(fd);
-                return 0;
+                return false;
             }
             connection.fd = fd;
-            return 1;
+            return true;
         }
         close(fd);
         Pause(100);
     }
-    return 0;
+    return false;
 }
 
-int SendAll(const QByteArray& line) {
+bool SendAll(const QByteArray& line) {
     qsizetype done = 0;
     while (done < line.size()) {
         const ssize_t sent = send(connection.fd, line.constData() + done,
@@ -88,28 +88,28 @@ int SendAll(const QByteArray& line) {
             done += sent;
         else if (sent == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) ||
                  !Await(connection.fd, POLLOUT, kAnswerWaitMs))
-            return 0;
+            return false;
     }
-    return 1;
+    return true;
 }
 
-int ReceiveLine(QByteArray* line) {
+bool ReceiveLine(QByteArray* line) {
     for (;;) {
         const qsizetype end = connection.received.indexOf('\n');
         if (end >= 0) {
             *line = connection.received.left(end);
             connection.received.remove(0, end + 1);
-            return 1;
+            return true;
         }
         if (connection.received.size() > kLongestAnswer)
-            return 0;
+            return false;
         char bytes[kLongestAnswer + 1];
         const ssize_t got = recv(connection.fd, bytes, sizeof bytes, 0);
         if (got > 0)
             connection.received.append(bytes, got);
         else if (got == 0 || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) ||
                  !Await(connection.fd, POLLIN, kAnswerWaitMs))
-            return 0;
+            return false;
     }
 }
 

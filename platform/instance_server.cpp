@@ -77,18 +77,18 @@ long Answer(const RemoteRequest& request) {
     return 0;
 }
 
-// Each of these is 0 when the connection is to be closed.
+// Each of these is false when the connection is to be closed.
 
-int Receive(Client& client) {
+bool Receive(Client& client) {
     char bytes[kMaxRequestLine + 1];
     const ssize_t got = recv(client.fd, bytes, sizeof bytes, 0);
     if (got < 0)
         return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
     client.received.append(bytes, got);
-    return got > 0; // 0: the later copy has gone
+    return got > 0; // nothing: the later copy has gone
 }
 
-int Flush(Client& client) {
+bool Flush(Client& client) {
     while (!client.unsent.isEmpty()) {
         const ssize_t sent = send(client.fd, client.unsent.constData(),
                                   static_cast<std::size_t>(client.unsent.size()), MSG_NOSIGNAL);
@@ -96,24 +96,24 @@ int Flush(Client& client) {
             return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
         client.unsent.remove(0, sent);
     }
-    return 1;
+    return true;
 }
 
 // Answers the whole lines received, in order, for as long as the answers are taken.
-int AnswerLines(Client& client) {
+bool AnswerLines(Client& client) {
     while (client.unsent.isEmpty()) {
         const qsizetype end = client.received.indexOf('\n');
         if (end < 0)
             return client.received.size() <= kMaxRequestLine; // no request is longer
         RemoteRequest request;
         if (end > kMaxRequestLine || !ParseRequest(client.received.left(end), &request))
-            return 0;
+            return false;
         client.received.remove(0, end + 1);
         client.unsent = QByteArray::number(Answer(request)) + '\n';
         if (!Flush(client))
-            return 0;
+            return false;
     }
-    return 1;
+    return true;
 }
 
 void Close(Listener& listener, Client& client) {
@@ -133,7 +133,7 @@ void Serve(Listener& listener, Client& client, bool readable) {
     client.readable->setEnabled(false);
     client.writable->setEnabled(false);
     client.serving = true;
-    const int kept = (readable ? Receive(client) : Flush(client)) && AnswerLines(client);
+    const bool kept = (readable ? Receive(client) : Flush(client)) && AnswerLines(client);
     client.serving = false;
     if (!kept)
         return Close(listener, client);
@@ -143,17 +143,17 @@ void Serve(Listener& listener, Client& client, bool readable) {
 }
 
 // Room for one more connection: the one served longest ago goes when all places are taken.
-// 0 when every connection is in the middle of a request.
-int MakeRoom(Listener& listener) {
+// False when every connection is in the middle of a request.
+bool MakeRoom(Listener& listener) {
     if (listener.clients.size() < kMostClients)
-        return 1;
+        return true;
     for (Client& client : listener.clients) {
         if (!client.serving) {
             Close(listener, client);
-            return 1;
+            return true;
         }
     }
-    return 0;
+    return false;
 }
 
 void Add(Listener& listener, int fd) {

@@ -133,8 +133,8 @@ void DeliverKey(QWidget* widget, unsigned message, WParam wparam, LParam lparam)
     --delivering;
 }
 
-int DeliveringKey() {
-    return delivering > 0 ? 1 : 0;
+bool DeliveringKey() {
+    return delivering > 0;
 }
 
 } // namespace platform

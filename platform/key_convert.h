@@ -27,7 +27,7 @@ std::uint32_t CharacterOf(const QKeyEvent& event, std::uint16_t virtual_key);
 // catching of key events lets these through. Tab is not handed on: moving the focus is
 // the dialog step's (IsDialogMessage), never the widget's own.
 void DeliverKey(QWidget* widget, unsigned message, WParam wparam, LParam lparam);
-// 1 while DeliverKey is handing an event to a widget.
-int DeliveringKey();
+// True while DeliverKey is handing an event to a widget.
+bool DeliveringKey();
 
 } // namespace platform

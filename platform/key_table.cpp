@@ -59,9 +59,9 @@ int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Messag
     return RunRow(window, table, *message);
 }
 
-int TranslateMenuKey(WindowHandle window, const Message* message, bool taken) {
+bool TranslateMenuKey(WindowHandle window, const Message* message, bool taken) {
     if (!message || !IsWindow(window) || message->window != window)
-        return 0;
+        return false;
     return MenuKeyStep(window, *message, taken);
 }
 

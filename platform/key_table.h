@@ -25,7 +25,7 @@ int TranslateAccelerator(WindowHandle window, KeyTableHandle table, const Messag
 // The menu bar's keys, for every message addressed to the window itself after its key
 // tables; taken is what they answered. A key they did not take that asks for the menu
 // (Alt with a letter, Alt pressed and let go alone, F10) queues WM_SYSCOMMAND SC_KEYMENU
-// to be taken next. Answers 1 when it queued the request.
-int TranslateMenuKey(WindowHandle window, const Message* message, bool taken);
+// to be taken next. Answers true when it queued the request.
+bool TranslateMenuKey(WindowHandle window, const Message* message, bool taken);
 
 } // namespace platform

@@ -68,32 +68,32 @@ void SelectBar(QMenuBar* bar) {
 
 } // namespace
 
-int MenuKeyStep(WindowHandle top_level, const Message& message, bool taken) {
+bool MenuKeyStep(WindowHandle top_level, const Message& message, bool taken) {
     Armed& armed = TheArmed();
     if ((message.message != WM_KEYDOWN && message.message != WM_KEYUP) || !GetMenu(top_level))
-        return 0;
+        return false;
     std::uint32_t held = KeyFlags(message.lparam) & kModifiers;
     if (message.message == WM_KEYUP) {
         if (armed.window == top_level && armed.key == message.wparam) {
             armed = Armed{};
             PostMessageNext(top_level, WM_SYSCOMMAND, SC_KEYMENU, 0);
-            return 1;
+            return true;
         }
-        return 0;
+        return false;
     }
     bool menu_key = !taken && ((message.wparam == VK_ALT && held == KEY_ALT) ||
                                (message.wparam == VK_F10 && held == 0));
     if (menu_key) {
         armed = Armed{top_level, message.wparam};
-        return 0;
+        return false;
     }
     if (armed.key != message.wparam) // a held Alt repeats; any other key disarms it
         armed = Armed{};
     std::uint32_t character = KeyCharacter(message.lparam);
     if (taken || (held & (KEY_ALT | KEY_CTRL)) != KEY_ALT || character <= ' ')
-        return 0;
+        return false;
     PostMessageNext(top_level, WM_SYSCOMMAND, SC_KEYMENU, character);
-    return 1;
+    return true;
 }
 
 void OpenMenuByKey(WindowHandle top_level, std::uint32_t character) {

@@ -13,9 +13,9 @@ namespace platform {
 
 // Watches the key messages of the top-level window (or of its controls); taken is true
 // when a key table ran a command for this message. Queues the menu request, to be taken
-// next, when a key asks for the menu, and answers 1 then. A window without a menu bar
+// next, when a key asks for the menu, and answers true then. A window without a menu bar
 // has no menu keys.
-int MenuKeyStep(WindowHandle top_level, const Message& message, bool taken);
+bool MenuKeyStep(WindowHandle top_level, const Message& message, bool taken);
 
 // The default handling of SC_KEYMENU: character 0 selects the bar with its first menu
 // marked; otherwise the menu of that "&" letter drops down with its first item marked.

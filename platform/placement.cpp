@@ -66,9 +66,8 @@ int GetClientRect(WindowHandle window, Rect* rect) {
     return 1;
 }
 
-int IsTopmost(WindowHandle window) {
-    return IsWindow(window) && window->widget && IsTopLevel(window) ? StaysOnTop(window->widget)
-                                                                    : 0;
+bool IsTopmost(WindowHandle window) {
+    return IsWindow(window) && window->widget && IsTopLevel(window) && StaysOnTop(window->widget);
 }
 
 WindowHandle GetDesktopWindow() {

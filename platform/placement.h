@@ -56,8 +56,8 @@ int SetWindowPos(WindowHandle window, int insert_after, int x, int y, int cx, in
 int GetWindowRect(WindowHandle window, Rect* rect);
 // The client area: (0, 0) to its size.
 int GetClientRect(WindowHandle window, Rect* rect);
-// 1 while the window stays above all windows that are not topmost.
-int IsTopmost(WindowHandle window);
+// True while the window stays above all windows that are not topmost.
+bool IsTopmost(WindowHandle window);
 
 // The desktop: a window whose rectangle is the screen's. It has no procedure of ours.
 WindowHandle GetDesktopWindow();

@@ -61,10 +61,10 @@ void SetStaysOnTop(QWidget* widget, bool on) {
         widget->setWindowFlag(Qt::WindowStaysOnTopHint, on);
 }
 
-int StaysOnTop(const QWidget* widget) {
+bool StaysOnTop(const QWidget* widget) {
     Qt::WindowFlags flags =
         widget->windowHandle() ? widget->windowHandle()->flags() : widget->windowFlags();
-    return (flags & Qt::WindowStaysOnTopHint) ? 1 : 0;
+    return flags.testFlag(Qt::WindowStaysOnTopHint);
 }
 
 Rect CurrentRect(Window* window) {

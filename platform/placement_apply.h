@@ -28,7 +28,7 @@ void AskAfterDesktopMove(Window* window, QPoint old_position, QPoint new_positio
 QMargins FrameMargins(const QWidget* frame);
 int MenuBarMetric();
 void SetStaysOnTop(QWidget* widget, bool on);
-int StaysOnTop(const QWidget* widget);
+bool StaysOnTop(const QWidget* widget);
 
 Rect MakeRect(int left, int top, int width, int height);
 inline int Width(const Rect& rect) {

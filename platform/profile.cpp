@@ -101,9 +101,9 @@ void LoadProfileText(Profile& profile, std::string_view bytes) {
     profile.store->ini.LoadData(text.data(), text.size());
 }
 
-int LoadProfile(Profile& profile, const std::string& path) {
+bool LoadProfile(Profile& profile, const std::string& path) {
     std::string bytes;
-    int read = ReadRegularFile(path, bytes);
+    bool read = ReadRegularFile(path, bytes);
     // What is no regular file is the save's to refuse, with its own reason.
     int error = errno;
     bool unread = !read && error != ENOENT && FindFile(path) != FileFound::NotRegular;
@@ -156,14 +156,14 @@ std::size_t ProfileReadString(const Profile& profile, const char* section, const
     return length;
 }
 
-int ProfileWriteString(Profile& profile, const char* section, const char* key, const char* value) {
+bool ProfileWriteString(Profile& profile, const char* section, const char* key, const char* value) {
     if (!profile.store) {
         LoadProfileText(profile, std::string_view());
     }
     std::string line(value != nullptr ? value : "");
     line.erase(std::min(line.find_first_of("\r\n"), line.size()));
     profile.store->ini.SetValue(section, key, line.c_str(), nullptr, true);
-    return 1;
+    return true;
 }
 
 std::string ProfileText(const Profile& profile) {
@@ -201,28 +201,28 @@ std::string ProfileText(const Profile& profile) {
     return text;
 }
 
-int SaveProfile(const Profile& profile, std::string* reason) {
+bool SaveProfile(const Profile& profile, std::string* reason) {
     if (!profile.unread_reason.empty()) {
         if (reason != nullptr) {
             *reason = profile.unread_reason;
         }
-        return 0;
+        return false;
     }
     if (!profile.path.empty() && !MakeParentDirectories(profile.path)) {
         if (reason != nullptr) {
             *reason = std::strerror(errno);
         }
-        return 0;
+        return false;
     }
     return SaveFileAtomically(profile.path, ProfileText(profile), reason);
 }
 
-int SaveTextFile(const std::string& path, std::string_view text, std::string* reason) {
+bool SaveTextFile(const std::string& path, std::string_view text, std::string* reason) {
     if (path.empty() || !MakeParentDirectories(path)) {
         if (reason != nullptr) {
             *reason = std::strerror(errno);
         }
-        return 0;
+        return false;
     }
     return SaveFileAtomically(path, text, reason);
 }

@@ -29,10 +29,10 @@ struct Profile {
     std::unique_ptr<ProfileStore, ProfileStoreRelease> store;
 };
 
-// Reads the file at path into profile. Returns 1 when the file was read; 0 when it is
+// Reads the file at path into profile. True when the file was read; false when it is
 // missing, not a regular file or unreadable, and the profile is then empty but usable
 // (reads give their defaults, and a save writes a new file at path).
-int LoadProfile(Profile& profile, const std::string& path);
+bool LoadProfile(Profile& profile, const std::string& path);
 // The same from bytes already in memory; the profile has no file until path is set.
 void LoadProfileText(Profile& profile, std::string_view bytes);
 
@@ -48,22 +48,21 @@ std::size_t ProfileReadString(const Profile& profile, const char* section, const
                               const char* default_text, char* buffer, std::size_t size);
 
 // Sets the value of key in section; an empty value stays as an empty value. A value ends at
-// its first line break, so no value can add lines of its own to the file. Returns 1.
-int ProfileWriteString(Profile& profile, const char* section, const char* key, const char* value);
+// its first line break, so no value can add lines of its own to the file. Answers true.
+bool ProfileWriteString(Profile& profile, const char* section, const char* key, const char* value);
 
 // The file's text as a save writes it.
 std::string ProfileText(const Profile& profile);
 
 // Writes the profile to its path in one atomic save (SaveFileAtomically, file_save.h);
-// missing directories are made first. Returns 1 when saved; 0 when the file could not be
+// missing directories are made first. True when saved; false when the file could not be
 // written, with the reason in words in *reason if given, and the old file stays whole.
-int SaveProfile(const Profile& profile, std::string* reason = nullptr);
+bool SaveProfile(const Profile& profile, std::string* reason = nullptr);
 
 // Writes text to the file at path by the same rules as SaveProfile, for the program's
 // other files (the kept tape, a saved tape, a program set): a file already there keeps its
-// permission bits. Returns 1 when saved; 0 when not, with the reason in *reason if given,
+// permission bits. True when saved; false when not, with the reason in *reason if given,
 // and the old file stays whole.
-int SaveTextFile(const std::string& path, std::string_view text,
-                 std::string* reason = nullptr);
+bool SaveTextFile(const std::string& path, std::string_view text, std::string* reason = nullptr);
 
 } // namespace platform

@@ -15,17 +15,17 @@ static int CloseKeepingErrno(int fd) {
     return result;
 }
 
-int ReadRegularFile(const std::string& path, std::string& bytes) {
+bool ReadRegularFile(const std::string& path, std::string& bytes) {
     // Not blocking: a named pipe in the file's place must not stop the program.
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        return 0;
+        return false;
     }
     struct stat info {};
     if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         CloseKeepingErrno(fd);
         errno = EINVAL;
-        return 0;
+        return false;
     }
     bytes.clear();
     char chunk[65536];
@@ -36,7 +36,7 @@ int ReadRegularFile(const std::string& path, std::string& bytes) {
         }
         if (n < 0) {
             CloseKeepingErrno(fd);
-            return 0;
+            return false;
         }
         if (n == 0) {
             break;
@@ -44,7 +44,7 @@ int ReadRegularFile(const std::string& path, std::string& bytes) {
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
     close(fd);
-    return 1;
+    return true;
 }
 
 unsigned RegularFileMode(const std::string& path) {
@@ -55,38 +55,38 @@ unsigned RegularFileMode(const std::string& path) {
     return static_cast<unsigned>(info.st_mode & 07777);
 }
 
-int RemoveRegularFile(const std::string& path) {
+bool RemoveRegularFile(const std::string& path) {
     struct stat info {};
     if (lstat(path.c_str(), &info) != 0) {
-        return errno == ENOENT ? 1 : 0;
+        return errno == ENOENT;
     }
     if (!S_ISREG(info.st_mode) && !S_ISLNK(info.st_mode)) {
-        return 0;
+        return false;
     }
-    return unlink(path.c_str()) == 0 || errno == ENOENT ? 1 : 0;
+    return unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-int MakeParentDirectories(const std::string& path) {
+bool MakeParentDirectories(const std::string& path) {
     std::size_t slash = path.find_last_of('/');
     if (slash == std::string::npos || slash == 0) {
-        return 1; // the current or the root directory
+        return true; // the current or the root directory
     }
     std::string directory = path.substr(0, slash);
     struct stat info {};
     if (stat(directory.c_str(), &info) == 0) {
         if (!S_ISDIR(info.st_mode)) {
             errno = ENOTDIR;
-            return 0;
+            return false;
         }
-        return 1;
+        return true;
     }
     if (!MakeParentDirectories(directory)) {
-        return 0;
+        return false;
     }
     if (mkdir(directory.c_str(), 0700) != 0 && errno != EEXIST) {
-        return 0;
+        return false;
     }
-    return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode) ? 1 : 0;
+    return stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 } // namespace platform

@@ -6,20 +6,20 @@
 
 namespace platform {
 
-// Reads the whole of the regular file at path into bytes. Returns 1 when read; 0 for a
+// Reads the whole of the regular file at path into bytes. True when read; false for a
 // missing, unreadable or non-regular file, with errno ENOENT only when nothing is there.
-int ReadRegularFile(const std::string& path, std::string& bytes);
+bool ReadRegularFile(const std::string& path, std::string& bytes);
 
 // The permission bits of the regular file at path (followed through links); 0 when there
 // is none.
 unsigned RegularFileMode(const std::string& path);
 
 // Removes the file at path when it is a regular file or a link (the link itself, never
-// what it points to). Returns 1 when nothing of that kind is there any more.
-int RemoveRegularFile(const std::string& path);
+// what it points to). True when nothing of that kind is there any more.
+bool RemoveRegularFile(const std::string& path);
 
-// Makes the directories above path that do not exist yet (mode 0700). Returns 1 when the
+// Makes the directories above path that do not exist yet (mode 0700). True when the
 // parent directory exists afterwards.
-int MakeParentDirectories(const std::string& path);
+bool MakeParentDirectories(const std::string& path);
 
 } // namespace platform

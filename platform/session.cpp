@@ -40,15 +40,15 @@ void TakeSignals() {
         AskWindow();
 }
 
-int InstallHandlers() {
+bool InstallHandlers() {
     if (pipe2(watch.pipe, O_NONBLOCK | O_CLOEXEC) != 0)
-        return 0;
+        return false;
     struct sigaction action = {};
     action.sa_handler = NoteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
     if (sigaction(SIGTERM, &action, nullptr) != 0 || sigaction(SIGHUP, &action, nullptr) != 0)
-        return 0;
+        return false;
     auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance());
     watch.notifier = new QSocketNotifier(watch.pipe[0], QSocketNotifier::Read, app);
     QObject::connect(watch.notifier, &QSocketNotifier::activated, watch.notifier, TakeSignals);
@@ -59,18 +59,18 @@ int InstallHandlers() {
                 manager.cancel();
         },
         Qt::DirectConnection);
-    return 1;
+    return true;
 }
 
 } // namespace
 
-int WatchSessionEnd(WindowHandle window) {
+bool WatchSessionEnd(WindowHandle window) {
     if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return 0;
+        return false;
     if (!watch.notifier && !InstallHandlers())
-        return 0;
+        return false;
     watch.window = window;
-    return 1;
+    return true;
 }
 
 } // namespace platform

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-// The window that is asked from now on (a later call replaces it); 1 on success.
-int WatchSessionEnd(WindowHandle window);
+// The window that is asked from now on (a later call replaces it); true on success.
+bool WatchSessionEnd(WindowHandle window);
 
 } // namespace platform

@@ -32,7 +32,7 @@ std::string_view LineStarting(std::string_view text, std::string_view key) {
     return {};
 }
 
-int HasWord(std::string_view text, std::string_view word) {
+bool HasWord(std::string_view text, std::string_view word) {
     std::size_t start = 0;
     while (start < text.size()) {
         std::size_t end = text.find_first_of(" \t", start);
@@ -40,31 +40,31 @@ int HasWord(std::string_view text, std::string_view word) {
             end = text.size();
         }
         if (text.substr(start, end - start) == word) {
-            return 1;
+            return true;
         }
         start = end + 1;
     }
-    return 0;
+    return false;
 }
 
 } // namespace
 
-int ReadMemAvailable(std::string_view meminfo, std::uint64_t& bytes) {
+bool ReadMemAvailable(std::string_view meminfo, std::uint64_t& bytes) {
     std::string_view line = LineStarting(meminfo, "MemAvailable:");
     std::size_t i = line.find_first_of("0123456789");
     if (i == std::string_view::npos) {
-        return 0;
+        return false;
     }
     std::uint64_t kilobytes = 0;
     for (; i < line.size() && line[i] >= '0' && line[i] <= '9'; ++i) {
         kilobytes = kilobytes * 10 + static_cast<std::uint64_t>(line[i] - '0');
     }
     bytes = kilobytes * 1024;
-    return 1;
+    return true;
 }
 
 // x86 lists "fpu" among its flags; ARM lists "fp" among its features.
-int CpuInfoHasFloatingPoint(std::string_view cpuinfo) {
+bool CpuInfoHasFloatingPoint(std::string_view cpuinfo) {
     std::string_view flags = LineStarting(cpuinfo, "flags");
     std::string_view features = LineStarting(cpuinfo, "Features");
     return HasWord(flags.substr(flags.find(':') + 1), "fpu") ||

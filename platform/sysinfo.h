@@ -28,7 +28,7 @@ struct DiskFreeSpace {
 int GetDiskFreeSpace(DiskFreeSpace& space);
 
 // The readers behind them, over the text of /proc/meminfo and /proc/cpuinfo.
-int ReadMemAvailable(std::string_view meminfo, std::uint64_t& bytes);
-int CpuInfoHasFloatingPoint(std::string_view cpuinfo);
+bool ReadMemAvailable(std::string_view meminfo, std::uint64_t& bytes);
+bool CpuInfoHasFloatingPoint(std::string_view cpuinfo);
 
 } // namespace platform

@@ -73,8 +73,8 @@ void RunKeyProgram(Player& player, int index) {
         ShowExecutionError(player, index + 1);
         return;
     }
-    int recording = player.recorder->state.recording;
-    player.recorder->state.recording = 0;
+    bool recording = player.recorder->state.recording;
+    player.recorder->state.recording = false;
     // The program as stored when the run starts, whatever its commands do meanwhile.
     char program[kProgramBytes + 1];
     std::size_t length = std::strlen(player.stored->keys[index].program);
@@ -93,10 +93,10 @@ void RecordKeyToken(Recorder& recorder, int index) {
 
 } // namespace
 
-int ExecuteFunctionKeyCommand(Player& player, CalcCommand command) {
+bool ExecuteFunctionKeyCommand(Player& player, CalcCommand command) {
     int index = KeyIndexOfCommand(command);
     if (index < 0) {
-        return 0;
+        return false;
     }
     int outermost = player.runs_in_progress == 0;
     if (outermost) {
@@ -113,7 +113,7 @@ int ExecuteFunctionKeyCommand(Player& player, CalcCommand command) {
         ShowExecutionError(player, index + 1);
     }
     RecordKeyToken(*player.recorder, index);
-    return 1;
+    return true;
 }
 
 } // namespace programs

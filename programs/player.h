@@ -37,7 +37,7 @@ struct Player {
     int press_overrun = 0;            // the present key press reached kPressCommandLimit
 };
 
-// Handles a function-key command: 1 when command is one (5027..5037), 0 otherwise.
-int ExecuteFunctionKeyCommand(Player& player, CalcCommand command);
+// Handles a function-key command: true when command is one (5027..5037), false otherwise.
+bool ExecuteFunctionKeyCommand(Player& player, CalcCommand command);
 
 } // namespace programs

@@ -103,12 +103,12 @@ ProgramDialog& TheProgramDialog() {
     return dialog;
 }
 
-int OpenProgramDialog(WindowHandle keypad, StoredKeys& stored, Recorder& recorder,
-                      int extra_keys_shown) {
+bool OpenProgramDialog(WindowHandle keypad, StoredKeys& stored, Recorder& recorder,
+                       bool extra_keys_shown) {
     ProgramDialog& dialog = TheProgramDialog();
     if (dialog.window != nullptr) {
         MessageBeep(0);
-        return 0;
+        return false;
     }
     dialog.keypad = keypad;
     dialog.stored = &stored;
@@ -117,7 +117,7 @@ int OpenProgramDialog(WindowHandle keypad, StoredKeys& stored, Recorder& recorde
     WindowHandle window = CreateDialog(resources::kProgramKeyDialog, keypad, ProgramDialogProc);
     if (window == nullptr) {
         EnableMenuItem(GetMenu(keypad), resources::kMenuExtraKeys, MF_ENABLED);
-        return 0;
+        return false;
     }
     dialog.window = window;
     recorder.program_changed = ShowProgram;
@@ -126,7 +126,7 @@ int OpenProgramDialog(WindowHandle keypad, StoredKeys& stored, Recorder& recorde
     SendMessage(GetDlgItem(keypad, resources::kProgramButton), WM_KILLFOCUS,
                 reinterpret_cast<WParam>(window), 0);
     SendDlgItemMessage(window, resources::kKeyList, CB_SHOWDROPDOWN, 1, 0);
-    return 1;
+    return true;
 }
 
 WindowHandle ProgramDialogWindow() {

@@ -18,9 +18,9 @@ namespace programs {
 // lost the focus and drops its key list down. The recorder is the one the calculator's
 // keypad commands record into; the dialog switches its recording on when a key is chosen
 // and shows its program after every append. stored and recorder must outlive the dialog.
-// 1 when the dialog was made, 0 otherwise.
-int OpenProgramDialog(platform::WindowHandle keypad, StoredKeys& stored, Recorder& recorder,
-                      int extra_keys_shown);
+// True when the dialog was made, false otherwise.
+bool OpenProgramDialog(platform::WindowHandle keypad, StoredKeys& stored, Recorder& recorder,
+                       bool extra_keys_shown);
 
 // The open dialog, or null: the message loop offers it every message first
 // (IsDialogMessage), and a focus loss lets held keys up only while it is open.

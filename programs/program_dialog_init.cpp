@@ -15,7 +15,7 @@ void InitProgramDialog(ProgramDialog& dialog, WindowHandle window) {
     dialog.listed_count = dialog.extra_keys_shown ? kKeyCount : 4;
     // The number of keys cannot change while the dialog is open.
     EnableMenuItem(GetMenu(dialog.keypad), resources::kMenuExtraKeys, MF_GRAYED);
-    dialog.no_key_chosen = 1;
+    dialog.no_key_chosen = true;
     dialog.typed_name[0] = '\0';
 
     SendDlgItemMessage(window, resources::kKeyList, CB_RESETCONTENT, 0, 0);

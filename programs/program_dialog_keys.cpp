@@ -72,8 +72,8 @@ void ChooseKey(ProgramDialog& dialog) {
     if (dialog.no_key_chosen) {
         EnableWindow(GetDlgItem(dialog.window, resources::kFunctionGroup), 1);
         EnableWindow(GetDlgItem(dialog.window, resources::kProgramField), 1);
-        dialog.no_key_chosen = 0;
-        dialog.recorder->state.recording = 1;
+        dialog.no_key_chosen = false;
+        dialog.recorder->state.recording = true;
     } else {
         // The field already shows the chosen entry: the previous key's name is the one
         // typed before the choice.

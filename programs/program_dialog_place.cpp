@@ -11,13 +11,13 @@ DialogPlacement PlaceProgramDialog(const platform::Rect& screen, const platform:
     if (height + (keypad.bottom - keypad.top) >= screen.bottom - screen.top) {
         return placement;
     }
-    placement.move_dialog = 1;
+    placement.move_dialog = true;
     if (keypad.top - screen.top > height) {
         placement.dialog_top = keypad.top - height;
         return placement;
     }
     placement.dialog_top = screen.top;
-    placement.move_keypad = 1;
+    placement.move_keypad = true;
     placement.keypad_top = screen.top + height;
     return placement;
 }

@@ -8,9 +8,9 @@
 namespace programs {
 
 struct DialogPlacement {
-    int move_dialog = 0;
+    bool move_dialog = false;
     int dialog_top = 0;
-    int move_keypad = 0;
+    bool move_keypad = false;
     int keypad_top = 0;
 };
 

@@ -75,7 +75,7 @@ template <typename Visit> void EachLine(std::string_view text, Visit visit) {
     }
 }
 
-int Refuse(ProgramSetFault& fault, int number, std::string_view line, std::string reason) {
+bool Refuse(ProgramSetFault& fault, int number, std::string_view line, std::string reason) {
     fault.line = number;
     fault.text = std::string(line.substr(0, kQuotedLineLimit));
     for (char& c : fault.text) {
@@ -84,7 +84,7 @@ int Refuse(ProgramSetFault& fault, int number, std::string_view line, std::strin
         }
     }
     fault.reason = std::move(reason);
-    return 0;
+    return false;
 }
 
 bool IsComment(std::string_view trimmed) {
@@ -93,9 +93,9 @@ bool IsComment(std::string_view trimmed) {
 
 } // namespace
 
-int ReadProgramSet(std::string_view text, ProgramSet& set, ProgramSetFault& fault) {
+bool ReadProgramSet(std::string_view text, ProgramSet& set, ProgramSetFault& fault) {
     set = ProgramSet{};
-    int read = 1;
+    bool read = true;
     bool in_section = false;
     EachLine(text, [&](int number, std::string_view line) {
         if (line.find_first_of(std::string_view("\r\0", 2)) != std::string_view::npos) {
@@ -153,15 +153,15 @@ int ReadProgramSet(std::string_view text, ProgramSet& set, ProgramSetFault& faul
     return read;
 }
 
-int HoldsProgramKeysAlone(std::string_view text) {
-    int alone = 1;
+bool HoldsProgramKeysAlone(std::string_view text) {
+    bool alone = true;
     EachLine(text, [&](int, std::string_view line) {
         bool is_header = false;
         std::string_view header = HeaderOf(Trimmed(line), is_header);
         if (is_header && !SameWords(header, kSection)) {
-            alone = 0;
+            alone = false;
         }
-        return alone == 1;
+        return alone;
     });
     return alone;
 }

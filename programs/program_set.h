@@ -27,13 +27,13 @@ struct ProgramSetFault {
 // Reads a set strictly: blank lines, comments (";" or "#") and the [Program keys] header
 // pass; any other section, a key that is not "FnN" or "FnN name" (N 1 to 11), a line that
 // is no key=value, a line break inside a line and a name or program over its limit are
-// refused. Blanks at either end of a key or value do not count. 1 with the set; 0 with
-// the first fault, set then unspecified.
-int ReadProgramSet(std::string_view text, ProgramSet& set, ProgramSetFault& fault);
+// refused. Blanks at either end of a key or value do not count. True with the set; false
+// with the first fault, set then unspecified.
+bool ReadProgramSet(std::string_view text, ProgramSet& set, ProgramSetFault& fault);
 
-// 1 when every section header of the text is [Program keys] (or there is none): the text
+// True when every section header of the text is [Program keys] (or there is none): the text
 // is meant as a set, not as a whole settings file.
-int HoldsProgramKeysAlone(std::string_view text);
+bool HoldsProgramKeysAlone(std::string_view text);
 
 // "Line N (text): reason", as the messages about a refused set name it.
 std::string DescribeFault(const ProgramSetFault& fault);

@@ -7,10 +7,10 @@
 
 namespace programs {
 
-int Recorder::RecordingOn() {
+bool Recorder::RecordingOn() {
     return state.recording;
 }
-int Recorder::Append(std::string_view text, core::AppendKind kind) {
+bool Recorder::Append(std::string_view text, core::AppendKind kind) {
     return AppendToProgram(*this, text, kind);
 }
 void Recorder::Commit() {
@@ -34,13 +34,13 @@ bool Fits(const Recorder& recorder, std::size_t at, std::string_view text) {
 
 } // namespace
 
-int AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind kind) {
+bool AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind kind) {
     if (!recorder.state.recording) {
-        return 0;
+        return false;
     }
     std::size_t at = recorder.state.committed_length;
     if (!Fits(recorder, at, text)) {
-        return 0;
+        return false;
     }
     char* program = recorder.working.keys[recorder.state.key].program;
     recorder.state.key_token_end = core::Recorder::kNoKeyToken;
@@ -52,7 +52,7 @@ int AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind 
     if (recorder.program_changed != nullptr) {
         recorder.program_changed(recorder.program_changed_context, program);
     }
-    return 1;
+    return true;
 }
 
 void CommitProgram(Recorder& recorder) {
@@ -60,14 +60,14 @@ void CommitProgram(Recorder& recorder) {
     recorder.state.key_token_end = core::Recorder::kNoKeyToken;
 }
 
-int AppendKeyToken(Recorder& recorder, std::string_view token) {
+bool AppendKeyToken(Recorder& recorder, std::string_view token) {
     if (!recorder.state.recording || !Fits(recorder, RecordedLength(recorder), token)) {
-        return 0; // nothing changes, the text being typed stays provisional
+        return false; // nothing changes, the text being typed stays provisional
     }
     CommitProgram(recorder);
     AppendToProgram(recorder, token, core::AppendKind::Committing);
     recorder.state.key_token_end = recorder.state.committed_length;
-    return 1;
+    return true;
 }
 
 const char* RecordedProgram(const Recorder& recorder) {
@@ -86,7 +86,7 @@ void OpenWorkingKeys(Recorder& recorder, const StoredKeys& stored, int listed_co
 
 void ChooseRecordingKey(Recorder& recorder, int index) {
     recorder.state.key = index;
-    recorder.state.recording = 1;
+    recorder.state.recording = true;
     CommitProgram(recorder);
 }
 
@@ -98,7 +98,7 @@ void EndRecording(Recorder& recorder, StoredKeys& stored, int listed_count) {
 }
 
 void CancelRecording(Recorder& recorder) {
-    recorder.state.recording = 0;
+    recorder.state.recording = false;
 }
 
 } // namespace programs

@@ -21,24 +21,24 @@ struct Recorder final : core::Recorder {
     ProgramChanged program_changed = nullptr;
     void* program_changed_context = nullptr;
 
-    int RecordingOn() override;
-    int Append(std::string_view text, core::AppendKind kind) override;
+    bool RecordingOn() override;
+    bool Append(std::string_view text, core::AppendKind kind) override;
     void Commit() override;
     std::size_t CommittedLength() override;
     std::size_t KeyTokenEnd() override;
 };
 
 // Write text at the committed length, replacing what followed it; a committing append
-// then moves the committed length to the program's end. Refused (0) when not recording
-// or when the program would pass 128 characters (code points); 1 when written.
-int AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind kind);
+// then moves the committed length to the program's end. Refused (false) when not
+// recording or when the program would pass 128 characters (code points); true when written.
+bool AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind kind);
 
 // Make everything written so far part of the program.
 void CommitProgram(Recorder& recorder);
 
 // A function key's token, committed after everything written so far (the present length
-// plus the token within 128 characters); 0, with nothing changed, when it does not fit.
-int AppendKeyToken(Recorder& recorder, std::string_view token);
+// plus the token within 128 characters); false, with nothing changed, when it does not fit.
+bool AppendKeyToken(Recorder& recorder, std::string_view token);
 
 // The program being recorded, and its length with any provisional text.
 const char* RecordedProgram(const Recorder& recorder);

@@ -6,7 +6,7 @@
 namespace programs {
 
 struct RecordingState {
-    int recording = 0;                // off at start-up and while any key's program runs
+    bool recording = false;           // off at start-up and while any key's program runs
     int key = 0;                      // the WorkingKeys entry that receives appends, 0..10
     std::size_t committed_length = 0; // 0..128; text after it is provisional
     // The end of the function-key token appended last, until anything else is written

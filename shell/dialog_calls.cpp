@@ -8,7 +8,7 @@ namespace shell {
 
 void ProgramCommand(KeypadShell& shell) {
     programs::OpenProgramDialog(shell.window, shell.stored, shell.recorder,
-                                shell.settings.extra_keys ? 1 : 0);
+                                shell.settings.extra_keys);
 }
 
 platform::WindowHandle ProgramKeyDialog() {

@@ -12,9 +12,9 @@ namespace shell {
 
 using namespace platform;
 
-// The dialog opens on the button font's request, limited to 8 to 24 points. 1 when the
+// The dialog opens on the button font's request, limited to 8 to 24 points. True when the
 // user chose a font; the record then holds the choice and point_tenths its size.
-static int AskFont(KeypadShell& shell, int& point_tenths) {
+static bool AskFont(KeypadShell& shell, int& point_tenths) {
     SetRequestFace(shell.fonts.request, shell.settings.font_name);
     ChooseFontRequest choose;
     choose.owner = shell.window;
@@ -23,10 +23,10 @@ static int AskFont(KeypadShell& shell, int& point_tenths) {
     choose.size_min = 8;
     choose.size_max = 24;
     if (!ChooseFont(&choose)) {
-        return 0;
+        return false;
     }
     point_tenths = choose.point_size;
-    return 1;
+    return true;
 }
 
 // Replaces a font by a new one from the request and measures it with dc.

@@ -10,7 +10,7 @@ using namespace platform;
 
 static void AskHelp(KeypadShell& shell, const char* file, unsigned command, const char* failure) {
     if (WinHelp(shell.window, file, command, 0)) {
-        shell.help_used = 1;
+        shell.help_used = true;
     } else {
         MessageBox(shell.window, failure, "Quorvane", MB_ICONSTOP | MB_OK);
     }

@@ -47,7 +47,7 @@ struct KeypadShell {
     platform::KeyTableHandle key_table = nullptr; // 509 or 510
     platform::IconHandle icon = nullptr;          // the drag image
     platform::MenuHandle menu = nullptr;
-    int help_used = 0; // a help request succeeded: the viewer is told to quit at the end
+    bool help_used = false; // a help request succeeded: the viewer is told to quit at the end
     std::string settings_path;
     platform::FileFound settings_found = platform::FileFound::Missing; // at start-up
     bool settings_saved = false; // the save-and-quit sequence has run its save already

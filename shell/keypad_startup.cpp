@@ -77,7 +77,7 @@ static bool ShowsMinimised(int show_command) {
            show_command == SW_SHOWMINNOACTIVE;
 }
 
-int StartKeypad(KeypadShell& shell, int show_command, const std::string& settings_path) {
+bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settings_path) {
     RegisterKeypadClass();
     shell.settings_path = settings_path;
     CheckSettingsFile(shell);
@@ -89,7 +89,7 @@ int StartKeypad(KeypadShell& shell, int show_command, const std::string& setting
     // WM_CREATE sets up the command processor for the precision.
     CreateDialog(resources::kKeypadDialog, nullptr, nullptr);
     if (!shell.window) {
-        return 0;
+        return false;
     }
     // A desktop logout, SIGTERM or SIGHUP asks the window, whose answer saves.
     WatchSessionEnd(shell.window);
@@ -124,7 +124,7 @@ int StartKeypad(KeypadShell& shell, int show_command, const std::string& setting
     }
     ShowWindow(shell.window, show_command);
     TellOfKeptSettingsFile(shell);
-    return 1;
+    return true;
 }
 
 } // namespace shell

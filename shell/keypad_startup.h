@@ -13,7 +13,7 @@ struct KeypadShell;
 void RegisterKeypadClass();
 
 // Sets up and shows the keypad window from the settings file at settings_path, with the
-// desktop's show command. Returns 1 when the window exists.
-int StartKeypad(KeypadShell& shell, int show_command, const std::string& settings_path);
+// desktop's show command. True when the window exists.
+bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settings_path);
 
 } // namespace shell

@@ -21,7 +21,7 @@ using namespace platform;
 static void CreateKeypad(KeypadShell& shell, WindowHandle window) {
     shell.window = window;
     shell.host.window = window;
-    shell.help_used = 0;
+    shell.help_used = false;
     core::StartCalculator(shell.calculator, shell.host, &shell.recorder, core::TheEvalStack(),
                           shell.settings.precision);
     shell.player.stored = &shell.stored;

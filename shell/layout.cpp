@@ -79,14 +79,14 @@ static ColumnPlace Column(const LayoutEntry& entry, LayoutForm form, int e) {
     return {x + 5, w}; // no column of the table: the template's own place
 }
 
-int PlaceControl(int index, LayoutForm form, LayoutUnits units, int extra_width,
-                 ControlPlace& place) {
+bool PlaceControl(int index, LayoutForm form, LayoutUnits units, int extra_width,
+                  ControlPlace& place) {
     if (index < 0 || index >= kLayoutControlCount) {
-        return 0;
+        return false;
     }
     const LayoutEntry& entry = kLayoutTable[index];
     if (form == LayoutForm::Compact && entry.compact_x == kNoCompactPlace) {
-        return 0;
+        return false;
     }
     ColumnPlace column = Column(entry, form, extra_width);
     int rows = entry.command == kDisplayControl ? 53 : 14;
@@ -94,7 +94,7 @@ int PlaceControl(int index, LayoutForm form, LayoutUnits units, int extra_width,
     place.top = Pixels(entry.y * units.y / 8);
     place.width = Pixels(column.width * units.x / 4);
     place.height = Pixels(rows * units.y / 8);
-    return 1;
+    return true;
 }
 
 std::int16_t FontRequestHeight(int points, int dpi) {

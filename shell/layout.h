@@ -51,10 +51,10 @@ std::int16_t ExtraWidth(int precision);
 WindowSize LayoutWindowSize(LayoutForm form, LayoutUnits units, int extra_width, int caption_height,
                             int menu_height);
 
-// The place of entry index (0 to 43) of kLayoutTable. Returns 0 for an entry that the
-// compact layout does not show (Fn5 to Fn11), 1 otherwise.
-int PlaceControl(int index, LayoutForm form, LayoutUnits units, int extra_width,
-                 ControlPlace& place);
+// The place of entry index (0 to 43) of kLayoutTable. False for an entry that the
+// compact layout does not show (Fn5 to Fn11), true otherwise.
+bool PlaceControl(int index, LayoutForm form, LayoutUnits units, int extra_width,
+                  ControlPlace& place);
 
 // The height of the font request for a size in points at dpi pixels per inch: the point
 // size in pixels, halves going up, negative as a character height.

@@ -25,19 +25,19 @@ constexpr const char* kImportTitle = "Import programs";
 // The boxes' caption: not the file dialog's title, which stands for the dialog alone.
 constexpr const char* kBoxCaption = "Quorvane";
 
-// Asks for a file, starting in the folder last used; 1 with its path.
-int ChooseProgramSetFile(KeypadShell& shell, const char* title, bool saving, std::string& path) {
+// Asks for a file, starting in the folder last used; true with its path.
+bool ChooseProgramSetFile(KeypadShell& shell, const char* title, bool saving, std::string& path) {
     FileChoice choice;
     choice.owner = shell.window;
     choice.title = title;
     choice.filters = kFilters;
     choice.path = shell.last_folder + (saving ? "programs.ini" : "");
     if (!(saving ? ChooseFileToSave(choice) : ChooseFileToOpen(choice))) {
-        return 0;
+        return false;
     }
     path = choice.path;
     shell.last_folder = path.substr(0, path.find_last_of('/') + 1);
-    return 1;
+    return true;
 }
 
 void Tell(KeypadShell& shell, const std::string& text, unsigned icon) {

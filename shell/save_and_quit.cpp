@@ -9,12 +9,12 @@
 
 namespace shell {
 
-int SaveSettings(KeypadShell& shell, std::string* reason) {
+bool SaveSettings(KeypadShell& shell, std::string* reason) {
     shell.settings.memory1 = shell.calculator.memories.Memory1;
     shell.settings.memory2 = shell.calculator.memories.Memory2;
     if (!SaveShellSettings(shell.settings, shell.stored, shell.settings_path, reason)) {
         SaveKeptTape(shell, nullptr);
-        return 0;
+        return false;
     }
     return SaveKeptTape(shell, reason);
 }

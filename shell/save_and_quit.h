@@ -16,8 +16,8 @@ struct KeypadShell;
 void SaveAndQuit(KeypadShell& shell, EndOfRun end);
 
 // The live values into ShellSettings (the memories) and the settings file written, and
-// the kept tape's file when the tape is kept. Returns 1 when the files were saved; 0 with
+// the kept tape's file when the tape is kept. True when the files were saved; false with
 // the system's reason in *reason otherwise.
-int SaveSettings(KeypadShell& shell, std::string* reason);
+bool SaveSettings(KeypadShell& shell, std::string* reason);
 
 } // namespace shell

@@ -168,16 +168,16 @@ void WriteShellSettings(const ShellSettings& settings, const programs::StoredKey
     }
 }
 
-int LoadShellSettings(ShellSettings& settings, programs::StoredKeys& keys, WindowPosition centred,
-                      const std::string& path) {
+bool LoadShellSettings(ShellSettings& settings, programs::StoredKeys& keys, WindowPosition centred,
+                       const std::string& path) {
     platform::Profile profile;
-    int read = platform::LoadProfile(profile, path);
+    bool read = platform::LoadProfile(profile, path);
     ReadShellSettings(settings, keys, profile, centred);
     return read;
 }
 
-int SaveShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
-                      const std::string& path, std::string* reason) {
+bool SaveShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
+                       const std::string& path, std::string* reason) {
     platform::Profile profile;
     platform::LoadProfile(profile, path);
     WriteShellSettings(settings, keys, profile);

@@ -31,16 +31,16 @@ void ReadShellSettings(ShellSettings& settings, programs::StoredKeys& keys,
 void WriteShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
                         platform::Profile& profile);
 
-// Reads the file at path. Returns 1 when it was read, 0 when it is missing or unreadable
+// Reads the file at path. True when it was read, false when it is missing or unreadable
 // (everything then has its default).
-int LoadShellSettings(ShellSettings& settings, programs::StoredKeys& keys, WindowPosition centred,
-                      const std::string& path);
+bool LoadShellSettings(ShellSettings& settings, programs::StoredKeys& keys, WindowPosition centred,
+                       const std::string& path);
 
 // Writes all 36 keys into the file at path, keeping the rest of it, in one atomic save;
-// the folder is made when needed. Returns 1 when saved, 0 when the file could not be
+// the folder is made when needed. True when saved, false when the file could not be
 // written, with the system's reason in *reason if given; the old file then stays as it
 // was (a file that cannot be read, is read-only or is no regular file is never replaced).
-int SaveShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
-                      const std::string& path, std::string* reason = nullptr);
+bool SaveShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
+                       const std::string& path, std::string* reason = nullptr);
 
 } // namespace shell

@@ -11,9 +11,9 @@ namespace shell {
 
 using namespace platform;
 
-int SwitchToRunningCopy() {
+bool SwitchToRunningCopy() {
     if (!PreviousInstance(resources::kKeypadClass)) {
-        return 0;
+        return false;
     }
     MessageBox(nullptr, "A copy of Quorvane already running, switching to it", "Quorvane",
                MB_ICONINFORMATION | MB_OK);
@@ -25,7 +25,7 @@ int SwitchToRunningCopy() {
             ShowWindow(running, SW_RESTORE);
         }
     }
-    return 1;
+    return true;
 }
 
 } // namespace shell

@@ -4,9 +4,9 @@
 
 namespace shell {
 
-// 1 when another copy is running: its message shown and its window switched to (topmost,
-// restored if it is an icon), and this copy is to end with exit code 0. 0 otherwise, and
+// True when another copy is running: its message shown and its window switched to (topmost,
+// restored if it is an icon), and this copy is to end with exit code 0. False otherwise, and
 // this copy is the running one from now on.
-int SwitchToRunningCopy();
+bool SwitchToRunningCopy();
 
 } // namespace shell

@@ -88,9 +88,9 @@ void RestoreKeptTape(KeypadShell& shell) {
                        reinterpret_cast<LParam>(&list));
 }
 
-int SaveKeptTape(KeypadShell& shell, std::string* reason) {
+bool SaveKeptTape(KeypadShell& shell, std::string* reason) {
     if (!shell.settings.keep_tape) {
-        return 1;
+        return true;
     }
     return SaveTextFile(KeptTapeFile(shell), KeptTapeText(TapeBelowDisplay(shell, kKeptTapeLimit)),
                         reason);

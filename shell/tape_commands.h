@@ -22,7 +22,7 @@ void KeepTapeCommand(KeypadShell& shell);
 // kept tape's items go below it in order, when the option is on.
 void RestoreKeptTape(KeypadShell& shell);
 // The save-and-quit sequence: the tape below the display into its file, when the option
-// is on. 1 when saved or not kept.
-int SaveKeptTape(KeypadShell& shell, std::string* reason);
+// is on. True when saved or not kept.
+bool SaveKeptTape(KeypadShell& shell, std::string* reason);
 
 } // namespace shell

@@ -141,18 +141,18 @@ std::vector<std::string> ReadKeptTapeText(std::string_view bytes) {
     return items;
 }
 
-int IsTapeItemText(std::string_view text) {
+bool IsTapeItemText(std::string_view text) {
     if (text.empty() || text.size() > kItemLimit) {
-        return 0;
+        return false;
     }
     ItemParts parts = PartsOf(text);
     if (IsWordShown(parts.mantissa)) {
-        return parts.has_exponent ? 0 : 1;
+        return !(parts.has_exponent);
     }
     if (!IsNumberMantissa(parts.mantissa)) {
-        return 0;
+        return false;
     }
-    return !parts.has_exponent || IsExponentField(parts.exponent) ? 1 : 0;
+    return !parts.has_exponent || IsExponentField(parts.exponent);
 }
 
 std::string KeptTapePath(const std::string& settings_path) {

@@ -33,9 +33,9 @@ std::string KeptTapeText(const std::vector<std::string>& items);
 // the first line that is no display text, and after kKeptTapeLimit items.
 std::vector<std::string> ReadKeptTapeText(std::string_view bytes);
 
-// 1 when the text is one the display tape can show: blanks, a number (or "ERROR.", or an
+// True when the text is one the display tape can show: blanks, a number (or "ERROR.", or an
 // infinity or not-a-number in currency mode) and an exponent field.
-int IsTapeItemText(std::string_view text);
+bool IsTapeItemText(std::string_view text);
 
 // QUORVANE.TAP in the settings file's folder.
 std::string KeptTapePath(const std::string& settings_path);

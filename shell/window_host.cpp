@@ -49,8 +49,8 @@ std::string WindowHost::TapeItemText(int index) {
     return text;
 }
 
-int WindowHost::TapeIsDropped() {
-    return Tape(window, CB_GETDROPPEDSTATE, 0, 0) ? 1 : 0;
+bool WindowHost::TapeIsDropped() {
+    return Tape(window, CB_GETDROPPEDSTATE, 0, 0) != 0;
 }
 
 void WindowHost::TapeCloseDropDown() {
@@ -62,7 +62,7 @@ void WindowHost::SetButtonCaption(int button, std::string_view caption) {
     SetDlgItemText(window, button, terminated.c_str());
 }
 
-void WindowHost::EnableMenuItem(int item, int enabled) {
+void WindowHost::EnableMenuItem(int item, bool enabled) {
     platform::EnableMenuItem(GetMenu(window), static_cast<std::uint16_t>(item),
                              enabled ? MF_ENABLED : MF_GRAYED);
 }

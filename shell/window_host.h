@@ -23,15 +23,15 @@ class WindowHost final : public core::Host {
     void TapeSelect(int index) override;
     int TapeSelection() override;
     std::string TapeItemText(int index) override;
-    int TapeIsDropped() override;
+    bool TapeIsDropped() override;
     void TapeCloseDropDown() override;
     void SetButtonCaption(int button, std::string_view caption) override;
-    void EnableMenuItem(int item, int enabled) override;
+    void EnableMenuItem(int item, bool enabled) override;
     void Beep() override;
     void PostQuit() override;
-    int ClipboardHasText() override;
-    int ClipboardGetText(std::size_t max_chars, std::string& text) override;
-    int ClipboardSetText(std::string_view text) override;
+    bool ClipboardHasText() override;
+    bool ClipboardGetText(std::size_t max_chars, std::string& text) override;
+    bool ClipboardSetText(std::string_view text) override;
     void ShowMessageBox(const core::MessageBoxRequest& request) override;
 
   private:

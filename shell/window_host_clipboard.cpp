@@ -9,17 +9,17 @@ namespace shell {
 
 using namespace platform;
 
-int WindowHost::ClipboardHasText() {
-    return IsClipboardFormatAvailable(CF_TEXT) ? 1 : 0;
+bool WindowHost::ClipboardHasText() {
+    return IsClipboardFormatAvailable(CF_TEXT);
 }
 
 // No separate question whether there is text first: with an owner that does not answer,
 // each question would take its own quarter of a second.
-int WindowHost::ClipboardGetText(std::size_t max_chars, std::string& text) {
+bool WindowHost::ClipboardGetText(std::size_t max_chars, std::string& text) {
     if (!OpenClipboard(window)) {
-        return 0;
+        return false;
     }
-    int read = 0;
+    bool read = false;
     GlobalHandle block = GetClipboardData(CF_TEXT);
     if (const char* bytes = GlobalLock(block)) {
         std::size_t size = GlobalSize(block);
@@ -29,27 +29,27 @@ int WindowHost::ClipboardGetText(std::size_t max_chars, std::string& text) {
         }
         text.assign(bytes, length);
         GlobalUnlock(block);
-        read = 1;
+        read = true;
     }
     CloseClipboard();
     return read;
 }
 
-int WindowHost::ClipboardSetText(std::string_view text) {
+bool WindowHost::ClipboardSetText(std::string_view text) {
     GlobalHandle block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, text.size() + 1);
     char* bytes = GlobalLock(block);
     if (!bytes) {
         GlobalFree(block);
-        return 0;
+        return false;
     }
     std::memcpy(bytes, text.data(), text.size());
     GlobalUnlock(block);
     if (!OpenClipboard(window)) {
         GlobalFree(block);
-        return 0;
+        return false;
     }
     EmptyClipboard();
-    int handed = SetClipboardData(CF_TEXT, block) != nullptr;
+    bool handed = SetClipboardData(CF_TEXT, block) != nullptr;
     if (!handed) {
         GlobalFree(block);
     }

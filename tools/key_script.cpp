@@ -24,10 +24,10 @@ core::CalcCommand TokenAt(std::string_view script, std::size_t at, std::size_t& 
     return 0;
 }
 
-int ParseNumber(std::string_view text, int& number) {
+bool ParseNumber(std::string_view text, int& number) {
     const char* end = text.data() + text.size();
     auto [stop, fault] = std::from_chars(text.data(), end, number);
-    return fault == std::errc() && stop == end && !text.empty() ? 1 : 0;
+    return fault == std::errc() && stop == end && !text.empty();
 }
 
 enum class Argument { None, Number, Text };
@@ -52,25 +52,25 @@ constexpr BracedName kBracedNames[] = {
     {"CANCEL", StepKind::Cancel, 0, Argument::None},
 };
 
-int CheckArgument(const BracedName& name, ScriptStep& step, std::string& error) {
+bool CheckArgument(const BracedName& name, ScriptStep& step, std::string& error) {
     if (name.kind == StepKind::Pick && step.number < 0) {
         error = "{PICK n} needs a tape index of 0 or more";
-        return 0;
+        return false;
     }
     if (name.kind == StepKind::Precision && step.number != 2 &&
         (step.number < 8 || step.number > 15)) {
         error = "{PREC n} needs 2 (currency) or 8 to 15";
-        return 0;
+        return false;
     }
     if (name.kind == StepKind::Record && (step.number < 1 || step.number > programs::kKeyCount)) {
         error = "{REC n} needs a key number of 1 to 11";
-        return 0;
+        return false;
     }
-    return 1;
+    return true;
 }
 
-// Reads the braced name inside the braces; 0 with the error when it is not one.
-int ParseBraced(std::string_view inside, ScriptStep& step, std::string& error) {
+// Reads the braced name inside the braces; false with the error when it is not one.
+bool ParseBraced(std::string_view inside, ScriptStep& step, std::string& error) {
     std::size_t blank = inside.find(' ');
     std::string_view name = inside.substr(0, blank);
     const std::string named(name); // for the messages
@@ -86,28 +86,28 @@ int ParseBraced(std::string_view inside, ScriptStep& step, std::string& error) {
         case Argument::None:
             if (blank != std::string_view::npos) {
                 error = "{" + named + "} takes no argument";
-                return 0;
+                return false;
             }
-            return 1;
+            return true;
         case Argument::Number:
             if (!ParseNumber(argument, step.number)) {
                 error =
                     "{" + named + " n} needs a whole number, not \"" + std::string(argument) + "\"";
-                return 0;
+                return false;
             }
             return CheckArgument(entry, step, error);
         case Argument::Text:
             step.text = argument;
-            return 1;
+            return true;
         }
     }
     error = "unknown braced name {" + std::string(inside) + "}";
-    return 0;
+    return false;
 }
 
 } // namespace
 
-int ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error) {
+bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error) {
     steps.clear();
     std::size_t at = 0;
     while (at < script.size()) {
@@ -119,11 +119,11 @@ int ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std:
             if (close == std::string_view::npos) {
                 error = "a \"{\" at character " + std::to_string(at + 1) + " is never closed";
                 steps.clear();
-                return 0;
+                return false;
             }
             if (!ParseBraced(script.substr(at + 1, close - at - 1), step, error)) {
                 steps.clear();
-                return 0;
+                return false;
             }
             steps.push_back(std::move(step));
             at = close + 1;
@@ -142,7 +142,7 @@ int ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std:
         }
         at += step_length;
     }
-    return 1;
+    return true;
 }
 
 } // namespace tools

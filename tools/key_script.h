@@ -30,8 +30,8 @@ struct ScriptStep {
     std::string text;
 };
 
-// 1 with the steps in order; 0 with a message naming the fault (an unknown braced name, a
+// True with the steps in order; false with a message naming the fault (an unknown braced name, a
 // bad argument, a brace left open) and no steps.
-int ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error);
+bool ParseKeyScript(std::string_view script, std::vector<ScriptStep>& steps, std::string& error);
 
 } // namespace tools

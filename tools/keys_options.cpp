@@ -10,22 +10,22 @@
 namespace tools {
 namespace {
 
-int ParsePrecision(std::string_view text, int& precision) {
+bool ParsePrecision(std::string_view text, int& precision) {
     const char* end = text.data() + text.size();
     auto [stop, fault] = std::from_chars(text.data(), end, precision);
     if (fault != std::errc() || stop != end || text.empty()) {
-        return 0;
+        return false;
     }
-    return precision == 2 || (precision >= 8 && precision <= 15) ? 1 : 0;
+    return precision == 2 || (precision >= 8 && precision <= 15);
 }
 
 // N=PROGRAM with N from 1 to 11 and a program of at most 128 characters.
-int ParseKeyProgram(std::string_view text, KeysOptions& options, std::string& error) {
+bool ParseKeyProgram(std::string_view text, KeysOptions& options, std::string& error) {
     std::size_t equals = text.find('=');
     int number = 0;
     if (equals == std::string_view::npos) {
         error = "--key needs N=PROGRAM, not \"" + std::string(text) + "\"";
-        return 0;
+        return false;
     }
     const char* end = text.data() + equals;
     auto [stop, fault] = std::from_chars(text.data(), end, number);
@@ -33,15 +33,15 @@ int ParseKeyProgram(std::string_view text, KeysOptions& options, std::string& er
         number > programs::kKeyCount) {
         error = "--key needs a key number of 1 to 11, not \"" +
                 std::string(text.substr(0, equals)) + "\"";
-        return 0;
+        return false;
     }
     std::string_view program = text.substr(equals + 1);
     if (programs::CodePoints(program) > programs::kProgramLimit) {
         error = "--key " + std::to_string(number) + ": a program holds at most 128 characters";
-        return 0;
+        return false;
     }
     options.keys.emplace_back(number, std::string(program));
-    return 1;
+    return true;
 }
 
 int IsValueOption(std::string_view arg) {
@@ -51,7 +51,7 @@ int IsValueOption(std::string_view arg) {
 
 } // namespace
 
-int ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& error) {
+bool ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& error) {
     int at = 1;
     for (; at < argc; ++at) {
         std::string_view arg = argv[at];
@@ -64,18 +64,18 @@ int ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& e
         }
         if (!IsValueOption(arg)) {
             error = "unknown option " + std::string(arg);
-            return 0;
+            return false;
         }
         if (at + 1 >= argc) {
             error = std::string(arg) + " needs a value";
-            return 0;
+            return false;
         }
         std::string_view value = argv[++at];
         if (arg == "--precision") {
             if (!ParsePrecision(value, options.precision)) {
                 error =
                     "--precision needs 2 (currency) or 8 to 15, not \"" + std::string(value) + "\"";
-                return 0;
+                return false;
             }
             options.precision_given = 1;
         } else if (arg == "--clipboard") {
@@ -87,17 +87,17 @@ int ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& e
         } else if (arg == "--format") {
             if (value != "text" && value != "json") {
                 error = "--format needs text or json, not \"" + std::string(value) + "\"";
-                return 0;
+                return false;
             }
             options.format = value == "text" ? KeysFormat::Text : KeysFormat::Json;
         } else if (arg == "--save") {
             options.save = std::string(value);
         } else if (!ParseKeyProgram(value, options, error)) {
-            return 0;
+            return false;
         }
     }
     if (at + 1 == argc && std::string_view(argv[at]) == "-") {
-        return 1; // the script alone "-": standard input, as with no script at all
+        return true; // the script alone "-": standard input, as with no script at all
     }
     for (int first = at; at < argc; ++at) {
         if (at > first) {
@@ -106,7 +106,7 @@ int ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& e
         options.script += argv[at];
         options.script_given = 1;
     }
-    return 1;
+    return true;
 }
 
 } // namespace tools

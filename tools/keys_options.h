@@ -24,7 +24,7 @@ struct KeysOptions {
     std::string script;                            // the SCRIPT arguments joined with one blank
 };
 
-// 1 with the options; 0 with a message for a bad argument.
-int ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& error);
+// True with the options; false with a message for a bad argument.
+bool ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& error);
 
 } // namespace tools

@@ -7,27 +7,27 @@
 
 namespace tools {
 
-int LoadKeysPrograms(const std::string& path, programs::StoredKeys& keys, std::string& error) {
+bool LoadKeysPrograms(const std::string& path, programs::StoredKeys& keys, std::string& error) {
     std::string bytes;
     if (!platform::ReadRegularFile(path, bytes)) {
         error = path + " could not be read";
-        return 0;
+        return false;
     }
     if (!programs::HoldsProgramKeysAlone(bytes)) {
         platform::Profile profile;
         platform::LoadProfileText(profile, bytes);
         shell::ShellSettings settings;
         shell::ReadShellSettings(settings, keys, profile, shell::WindowPosition{});
-        return 1;
+        return true;
     }
     programs::ProgramSet set;
     programs::ProgramSetFault fault;
     if (!programs::ReadProgramSet(bytes, set, fault)) {
         error = path + ": " + programs::DescribeFault(fault);
-        return 0;
+        return false;
     }
     programs::ApplyProgramSet(set, keys);
-    return 1;
+    return true;
 }
 
 } // namespace tools

@@ -11,7 +11,7 @@ namespace tools {
 
 // A file whose sections are all [Program keys] is a program set: its keys replace those it
 // gives, and any fault refuses it. Any other file is a settings file: its eleven keys
-// replace all of keys. 1 when taken; 0 with a message naming the file (and the line).
-int LoadKeysPrograms(const std::string& path, programs::StoredKeys& keys, std::string& error);
+// replace all of keys. True when taken; false with a message naming the file (and the line).
+bool LoadKeysPrograms(const std::string& path, programs::StoredKeys& keys, std::string& error);
 
 } // namespace tools

@@ -47,7 +47,7 @@ nlohmann::ordered_json KeysReport(const KeysSession& session) {
     report["messages"] = messages;
     report["precision"] = session.calc.format.PrecisionMode;
     report["precision_menu_enabled"] = session.calc.keypad.PrecisionMenuEnabled == 1;
-    report["quit"] = host.quit_posted == 1;
+    report["quit"] = host.quit_posted;
     nlohmann::ordered_json names = nlohmann::ordered_json::array();
     nlohmann::ordered_json programs = nlohmann::ordered_json::array();
     for (const programs::ProgramKey& key : session.stored.keys) {

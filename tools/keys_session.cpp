@@ -35,7 +35,7 @@ void RunPrecisionCommand(KeysSession& session, int precision) {
 void RecordKey(KeysSession& session, int index) {
     if (!session.dialog_open) {
         programs::OpenWorkingKeys(session.recorder, session.stored, programs::kKeyCount);
-        session.dialog_open = 1;
+        session.dialog_open = true;
     }
     programs::ChooseRecordingKey(session.recorder, index);
 }
@@ -65,12 +65,12 @@ void RunStep(KeysSession& session, const ScriptStep& step) {
     case StepKind::End:
         if (session.dialog_open) {
             programs::EndRecording(session.recorder, session.stored, programs::kKeyCount);
-            session.dialog_open = 0;
+            session.dialog_open = false;
         }
         return;
     case StepKind::Cancel:
         programs::CancelRecording(session.recorder);
-        session.dialog_open = 0;
+        session.dialog_open = false;
         return;
     }
 }

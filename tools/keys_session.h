@@ -23,7 +23,7 @@ struct KeysSession {
     programs::Recorder recorder;
     programs::Player player;
     programs::CommandRoute route;
-    int dialog_open = 0; // the Program-a-Key dialog's recording, with all eleven keys listed
+    bool dialog_open = false; // the Program-a-Key dialog's recording, with all eleven keys listed
 
     KeysSession() = default;
     KeysSession(const KeysSession&) = delete;

@@ -4,13 +4,13 @@
 
 namespace tools {
 
-int LoadKeysSettings(const std::string& path, shell::ShellSettings& settings,
-                     programs::StoredKeys& keys) {
+bool LoadKeysSettings(const std::string& path, shell::ShellSettings& settings,
+                      programs::StoredKeys& keys) {
     return shell::LoadShellSettings(settings, keys, shell::WindowPosition{}, path);
 }
 
-int SaveKeysSettings(const KeysSession& session, shell::ShellSettings settings,
-                     const std::string& path) {
+bool SaveKeysSettings(const KeysSession& session, shell::ShellSettings settings,
+                      const std::string& path) {
     settings.precision = static_cast<std::int16_t>(session.calc.format.PrecisionMode);
     settings.memory1 = session.calc.memories.Memory1;
     settings.memory2 = session.calc.memories.Memory2;

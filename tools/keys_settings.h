@@ -11,13 +11,13 @@
 namespace tools {
 
 // Reads the file at path as start-up does; what is missing gives its default. Without a
-// desktop the window position's default is 0, 0. 1 when the file was read.
-int LoadKeysSettings(const std::string& path, shell::ShellSettings& settings,
-                     programs::StoredKeys& keys);
+// desktop the window position's default is 0, 0. True when the file was read.
+bool LoadKeysSettings(const std::string& path, shell::ShellSettings& settings,
+                      programs::StoredKeys& keys);
 
 // Saves the settings as the save-and-quit sequence does: settings as loaded or defaulted,
-// with the session's precision, memories and StoredKeys. 1 when saved.
-int SaveKeysSettings(const KeysSession& session, shell::ShellSettings settings,
-                     const std::string& path);
+// with the session's precision, memories and StoredKeys. True when saved.
+bool SaveKeysSettings(const KeysSession& session, shell::ShellSettings settings,
+                      const std::string& path);
 
 } // namespace tools

@@ -22,7 +22,9 @@ void MemoryHost::TapeDelete(int index) {
 }
 
 void MemoryHost::TapeInsert(int index, std::string_view text) {
-    if (index < 0 || index > TapeSize()) {
+    if (index < 0) {
+        index = TapeSize();
+    } else if (index > TapeSize()) {
         return;
     }
     tape_.insert(tape_.begin() + (TapeSize() - index), std::string(text));
@@ -32,7 +34,9 @@ void MemoryHost::TapeInsert(int index, std::string_view text) {
 }
 
 void MemoryHost::TapeSelect(int index) {
-    if (index >= 0 && index < TapeSize()) {
+    if (index < 0) {
+        selected_ = -1;
+    } else if (index < TapeSize()) {
         selected_ = index;
     }
 }
@@ -48,12 +52,12 @@ std::string MemoryHost::TapeItemText(int index) {
     return TapeItem(index);
 }
 
-int MemoryHost::TapeIsDropped() {
+bool MemoryHost::TapeIsDropped() {
     return dropped_;
 }
 
 void MemoryHost::TapeCloseDropDown() {
-    dropped_ = 0;
+    dropped_ = false;
 }
 
 void MemoryHost::SetButtonCaption(int button, std::string_view caption) {
@@ -64,7 +68,7 @@ void MemoryHost::SetButtonCaption(int button, std::string_view caption) {
     }
 }
 
-void MemoryHost::EnableMenuItem(int item, int enabled) {
+void MemoryHost::EnableMenuItem(int item, bool enabled) {
     menu_enabled_[item] = enabled;
 }
 
@@ -73,25 +77,25 @@ void MemoryHost::Beep() {
 }
 
 void MemoryHost::PostQuit() {
-    quit_posted = 1;
+    quit_posted = true;
 }
 
-int MemoryHost::ClipboardHasText() {
-    return clipboard.has_value() ? 1 : 0;
+bool MemoryHost::ClipboardHasText() {
+    return clipboard.has_value();
 }
 
-int MemoryHost::ClipboardGetText(std::size_t max_chars, std::string& text) {
+bool MemoryHost::ClipboardGetText(std::size_t max_chars, std::string& text) {
     if (!clipboard) {
-        return 0;
+        return false;
     }
     std::size_t length = strnlen(clipboard->c_str(), clipboard->size());
     text.assign(*clipboard, 0, length < max_chars ? length : max_chars);
-    return 1;
+    return true;
 }
 
-int MemoryHost::ClipboardSetText(std::string_view text) {
+bool MemoryHost::ClipboardSetText(std::string_view text) {
     clipboard = std::string(text);
-    return 1;
+    return true;
 }
 
 void MemoryHost::ShowMessageBox(const core::MessageBoxRequest& request) {
@@ -114,9 +118,9 @@ std::vector<std::string> MemoryHost::TapeTexts() const {
     return std::vector<std::string>(tape_.rbegin(), tape_.rend());
 }
 
-int MemoryHost::MenuItemEnabled(int item) const {
+bool MemoryHost::MenuItemEnabled(int item) const {
     auto found = menu_enabled_.find(item);
-    return found == menu_enabled_.end() ? 1 : found->second;
+    return found == menu_enabled_.end() || found->second;
 }
 
 const std::string& MemoryHost::ButtonCaption(int button) const {

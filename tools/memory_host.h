@@ -31,15 +31,15 @@ class MemoryHost final : public core::Host {
     void TapeSelect(int index) override;
     int TapeSelection() override;
     std::string TapeItemText(int index) override;
-    int TapeIsDropped() override;
+    bool TapeIsDropped() override;
     void TapeCloseDropDown() override;
     void SetButtonCaption(int button, std::string_view caption) override;
-    void EnableMenuItem(int item, int enabled) override;
+    void EnableMenuItem(int item, bool enabled) override;
     void Beep() override;
     void PostQuit() override;
-    int ClipboardHasText() override;
-    int ClipboardGetText(std::size_t max_chars, std::string& text) override;
-    int ClipboardSetText(std::string_view text) override;
+    bool ClipboardHasText() override;
+    bool ClipboardGetText(std::size_t max_chars, std::string& text) override;
+    bool ClipboardSetText(std::string_view text) override;
     void ShowMessageBox(const core::MessageBoxRequest& request) override;
 
     // What a user or a test sees.
@@ -47,12 +47,12 @@ class MemoryHost final : public core::Host {
     int Selected() const { return selected_; }
     const std::string& TapeItem(int index) const;       // index 0 .. TapeSize() - 1
     std::vector<std::string> TapeTexts() const;         // item 0 first
-    int MenuItemEnabled(int item) const;                // items never touched are enabled
+    bool MenuItemEnabled(int item) const;               // items never touched are enabled
     const std::string& ButtonCaption(int button) const; // 11 or 12
-    void DropDown() { dropped_ = 1; }
+    void DropDown() { dropped_ = true; }
 
     long long beeps = 0;
-    int quit_posted = 0;
+    bool quit_posted = false;
     std::optional<std::string> clipboard; // none: no text on the clipboard
     std::vector<ShownMessage> messages;
 
@@ -63,10 +63,10 @@ class MemoryHost final : public core::Host {
 
     std::vector<std::string> tape_;
     int selected_ = -1;
-    int dropped_ = 0;
+    bool dropped_ = false;
     std::string caption11_;
     std::string caption12_;
-    std::unordered_map<int, int> menu_enabled_;
+    std::unordered_map<int, bool> menu_enabled_;
 };
 
 } // namespace tools

@@ -24,7 +24,7 @@ constexpr NamedCommand kNamed[] = {
 
 void CalculatorFixture::Start(int precision) {
     core::ReleaseEvalStack(stack);
-    ASSERT_EQ(core::CreateEvalStack(stack), 1);
+    ASSERT_TRUE(core::CreateEvalStack(stack));
     calc = core::Calculator{};
     core::StartCalculator(calc, host, &recorder, stack, precision);
     core::ApplyCoreConfiguration(calc, precision);

@@ -37,7 +37,7 @@ std::string Text(int blanks, const char* mantissa, const char* exponent = nullpt
 class FormatTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { std::setlocale(LC_ALL, ""); }
-    void SetUp() override { ASSERT_EQ(core::CreateEvalStack(stack), 1); }
+    void SetUp() override { ASSERT_TRUE(core::CreateEvalStack(stack)); }
     void TearDown() override { core::ReleaseEvalStack(stack); }
 
     std::string Format(int precision, double value) {
@@ -129,15 +129,15 @@ TEST_F(FormatTest, EntriesLineUpWithFinishedNumbers) {
 }
 
 TEST_F(FormatTest, SetPrecisionRefusesOtherNumbersAndKeepsTheFormats) {
-    EXPECT_EQ(core::SetPrecision(format, 15), 1);
+    EXPECT_TRUE(core::SetPrecision(format, 15));
     EXPECT_STREQ(format.ValueFormat, "%#.15g");
     EXPECT_STREQ(format.ExponentFormat, "%#.15e");
     EXPECT_EQ(format.DisplayWidth, 20);
-    EXPECT_EQ(core::SetPrecision(format, 3), 0);
+    EXPECT_FALSE(core::SetPrecision(format, 3));
     EXPECT_EQ(format.PrecisionMode, 8);
     EXPECT_STREQ(format.ValueFormat, "%#.15g");
     EXPECT_EQ(format.DisplayWidth, 20);
-    EXPECT_EQ(core::SetPrecision(format, 2), 1);
+    EXPECT_TRUE(core::SetPrecision(format, 2));
     EXPECT_STREQ(format.ValueFormat, "%#.8g");
     EXPECT_EQ(format.DisplayWidth, 13);
 }

@@ -16,7 +16,7 @@ namespace {
 class EvalStackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(core::CreateEvalStack(stack), 1);
+        ASSERT_TRUE(core::CreateEvalStack(stack));
         stack.host = &host;
     }
     void TearDown() override { core::ReleaseEvalStack(stack); }
@@ -28,26 +28,26 @@ class EvalStackTest : public ::testing::Test {
 TEST_F(EvalStackTest, NewStackIsEmptyAndExpectsAValue) {
     EXPECT_EQ(stack.BlockSize, 1024);
     EXPECT_EQ(core::CurrentValue(stack), 0.0);
-    EXPECT_EQ(core::TopIsValue(stack), 0);
-    EXPECT_EQ(core::PushOperator(stack, '+'), 0);
-    EXPECT_EQ(core::ReduceOnce(stack), 0);
+    EXPECT_FALSE(core::TopIsValue(stack));
+    EXPECT_FALSE(core::PushOperator(stack, '+'));
+    EXPECT_FALSE(core::ReduceOnce(stack));
     EXPECT_EQ(core::PopTriple(stack).Ok, 0);
     EXPECT_EQ(stack.Top, 0);
 }
 
 TEST_F(EvalStackTest, ItemsAlternateFromAnOperand) {
-    ASSERT_EQ(core::PushValue(stack, 2), 1);
-    EXPECT_EQ(core::PushValue(stack, 3), 0);
-    ASSERT_EQ(core::PushOperator(stack, '+'), 1);
-    EXPECT_EQ(core::PushOperator(stack, '-'), 0);
+    ASSERT_TRUE(core::PushValue(stack, 2));
+    EXPECT_FALSE(core::PushValue(stack, 3));
+    ASSERT_TRUE(core::PushOperator(stack, '+'));
+    EXPECT_FALSE(core::PushOperator(stack, '-'));
     EXPECT_EQ(core::CurrentValue(stack), 2);
     EXPECT_EQ(stack.Top, 9);
     double value = 0;
-    EXPECT_EQ(core::PopValue(stack, value), 0);
+    EXPECT_FALSE(core::PopValue(stack, value));
     char op = 0;
-    EXPECT_EQ(core::PopOperator(stack, op), 1);
+    EXPECT_TRUE(core::PopOperator(stack, op));
     EXPECT_EQ(op, '+');
-    EXPECT_EQ(core::PopOperator(stack, op), 0);
+    EXPECT_FALSE(core::PopOperator(stack, op));
 }
 
 struct ReduceCase {
@@ -67,10 +67,10 @@ TEST_P(ReduceTest, ReducesTheTopTriple) {
     if (c.right_given) {
         core::PushValue(stack, c.right);
     }
-    EXPECT_EQ(core::ReduceOnce(stack), 1);
+    EXPECT_TRUE(core::ReduceOnce(stack));
     EXPECT_EQ(stack.Top, 8);
     EXPECT_EQ(core::CurrentValue(stack), c.result);
-    EXPECT_EQ(core::ReduceOnce(stack), 0);
+    EXPECT_FALSE(core::ReduceOnce(stack));
 }
 
 const ReduceCase kReduceCases[] = {
@@ -93,14 +93,14 @@ TEST_F(EvalStackTest, DivisionByZeroPushesAnInfinity) {
     core::PushValue(stack, 6);
     core::PushOperator(stack, '/');
     core::PushValue(stack, 0);
-    EXPECT_EQ(core::ReduceOnce(stack), 1);
+    EXPECT_TRUE(core::ReduceOnce(stack));
     EXPECT_TRUE(std::isinf(core::CurrentValue(stack)));
 }
 
 TEST_F(EvalStackTest, SwapPercentReciprocalAndReplaceTop) {
     core::PushValue(stack, 5);
     core::SwapOperands(stack);
-    EXPECT_EQ(core::ApplyPercent(stack), 0);
+    EXPECT_FALSE(core::ApplyPercent(stack));
     EXPECT_EQ(host.beeps, 1);
     EXPECT_EQ(stack.Top, 8);
     EXPECT_EQ(core::CurrentValue(stack), 5);
@@ -111,14 +111,14 @@ TEST_F(EvalStackTest, SwapPercentReciprocalAndReplaceTop) {
     core::PushValue(stack, 3);
     core::SwapOperands(stack);
     EXPECT_EQ(core::CurrentValue(stack), 2);
-    EXPECT_EQ(core::ReduceOnce(stack), 1);
+    EXPECT_TRUE(core::ReduceOnce(stack));
     EXPECT_EQ(core::CurrentValue(stack), 1);
 
     core::Clear(stack);
     core::PushValue(stack, 50);
     core::PushOperator(stack, '+');
     core::PushValue(stack, 10);
-    EXPECT_EQ(core::ApplyPercent(stack), 1);
+    EXPECT_TRUE(core::ApplyPercent(stack));
     EXPECT_EQ(core::CurrentValue(stack), 5);
     EXPECT_EQ(stack.Top, 17);
 
@@ -152,7 +152,7 @@ int FillStack(core::EvalStack& stack, std::uint16_t* sizes_seen) {
         EXPECT_EQ(stack.BlockSize != size_before, size_before < top_before + 9) << operands;
         sizes_seen[operands] = stack.BlockSize;
         ++operands;
-        EXPECT_EQ(core::PushOperator(stack, '+'), 1);
+        EXPECT_TRUE(core::PushOperator(stack, '+'));
     }
 }
 
@@ -172,28 +172,28 @@ TEST_F(EvalStackTest, GrowsBy1024UpToTheSixteenBitLimit) {
 
     // The refused push left every item as it was, and the stack goes on working.
     EXPECT_EQ(core::CurrentValue(stack), 7167);
-    EXPECT_EQ(core::ReduceOnce(stack), 1); // 7167, "+" doubles up
+    EXPECT_TRUE(core::ReduceOnce(stack)); // 7167, "+" doubles up
     EXPECT_EQ(core::CurrentValue(stack), 2 * 7167);
     while (core::ReduceOnce(stack)) {
     }
     EXPECT_EQ(core::CurrentValue(stack), 7167.0 * 7168.0 / 2.0 + 7167.0);
     EXPECT_EQ(stack.Top, 8);
     core::Clear(stack);
-    EXPECT_EQ(core::PushValue(stack, 1), 1);
+    EXPECT_TRUE(core::PushValue(stack, 1));
     EXPECT_EQ(stack.BlockSize, 64512); // the block keeps its size
 }
 
 TEST_F(EvalStackTest, EarlierItemsKeepTheirValuesAcrossGrowth) {
     for (int i = 0; i < 300; ++i) {
-        ASSERT_EQ(core::PushValue(stack, i * 1.5), 1);
-        ASSERT_EQ(core::PushOperator(stack, static_cast<char>('a' + i % 26)), 1);
+        ASSERT_TRUE(core::PushValue(stack, i * 1.5));
+        ASSERT_TRUE(core::PushOperator(stack, static_cast<char>('a' + i % 26)));
     }
     EXPECT_EQ(stack.BlockSize, 3072);
     for (int i = 299; i >= 0; --i) {
         char op = 0;
         double value = 0;
-        ASSERT_EQ(core::PopOperator(stack, op), 1);
-        ASSERT_EQ(core::PopValue(stack, value), 1);
+        ASSERT_TRUE(core::PopOperator(stack, op));
+        ASSERT_TRUE(core::PopValue(stack, value));
         EXPECT_EQ(op, static_cast<char>('a' + i % 26));
         EXPECT_EQ(value, i * 1.5);
     }

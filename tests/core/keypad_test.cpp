@@ -124,26 +124,26 @@ TEST_F(KeypadTest, CurrencyEntryTakesEightDigits) {
 
 TEST_F(KeypadTest, PrecisionMenuIsGreyedFromEntryUntilEqualsOrClear) {
     auto menu_enabled = [&] {
-        int all = host.MenuItemEnabled(core::kMenuCurrency);
+        bool all = host.MenuItemEnabled(core::kMenuCurrency);
         for (int item = core::kMenuPrecision8; item <= core::kMenuPrecision15; ++item) {
             EXPECT_EQ(host.MenuItemEnabled(item), all);
         }
-        EXPECT_EQ(calc.keypad.PrecisionMenuEnabled, all);
+        EXPECT_EQ(calc.keypad.PrecisionMenuEnabled, all ? 1 : 0);
         return all;
     };
-    EXPECT_EQ(menu_enabled(), 1);
+    EXPECT_TRUE(menu_enabled());
     Keys("2");
-    EXPECT_EQ(menu_enabled(), 0);
+    EXPECT_FALSE(menu_enabled());
     Keys("+ 3 )");
-    EXPECT_EQ(menu_enabled(), 0);
+    EXPECT_FALSE(menu_enabled());
     Keys("=");
-    EXPECT_EQ(menu_enabled(), 1);
+    EXPECT_TRUE(menu_enabled());
     Keys(".");
-    EXPECT_EQ(menu_enabled(), 0);
+    EXPECT_FALSE(menu_enabled());
     Keys("CE");
-    EXPECT_EQ(menu_enabled(), 0);
+    EXPECT_FALSE(menu_enabled());
     Keys("C");
-    EXPECT_EQ(menu_enabled(), 1);
+    EXPECT_TRUE(menu_enabled());
 }
 
 TEST_F(KeypadTest, PointStartingANumberKeepsThePreviousValueShown) {
@@ -156,15 +156,15 @@ TEST_F(KeypadTest, PointStartingANumberKeepsThePreviousValueShown) {
 TEST_F(KeypadTest, ChangeSignAtTheStackLimitLeavesTheValueAlone) {
     // 7168 operands fill the block to its last size; the top one is 7.
     for (int i = 0; i < 7167; ++i) {
-        ASSERT_EQ(core::PushValue(stack, 1), 1);
-        ASSERT_EQ(core::PushOperator(stack, '+'), 1);
+        ASSERT_TRUE(core::PushValue(stack, 1));
+        ASSERT_TRUE(core::PushOperator(stack, '+'));
     }
-    ASSERT_EQ(core::PushValue(stack, 7), 1);
+    ASSERT_TRUE(core::PushValue(stack, 7));
     Keys("+/-"); // the "*" fits, the -1 cannot: the "*" is taken back, nothing is squared
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].text, "Unable to continue\n");
     EXPECT_EQ(stack.Top, 64511);
-    EXPECT_EQ(core::TopIsValue(stack), 1);
+    EXPECT_TRUE(core::TopIsValue(stack));
     EXPECT_EQ(core::CurrentValue(stack), 7);
     EXPECT_EQ(host.TapeSize(), 1);
     Keys("=");
@@ -172,11 +172,11 @@ TEST_F(KeypadTest, ChangeSignAtTheStackLimitLeavesTheValueAlone) {
 }
 
 TEST_F(KeypadTest, OffPostsQuitAndOtherIdentifiersAreNoKeypadCommands) {
-    EXPECT_EQ(core::ExecuteKeypadCommand(calc, core::kCmdFunctionKey1, 0), 0);
-    EXPECT_EQ(core::ExecuteKeypadCommand(calc, 40017, 0), 0);
-    EXPECT_EQ(host.quit_posted, 0);
-    EXPECT_EQ(core::ExecuteKeypadCommand(calc, core::kCmdOff, 0), 1);
-    EXPECT_EQ(host.quit_posted, 1);
+    EXPECT_FALSE(core::ExecuteKeypadCommand(calc, core::kCmdFunctionKey1, 0));
+    EXPECT_FALSE(core::ExecuteKeypadCommand(calc, 40017, 0));
+    EXPECT_FALSE(host.quit_posted);
+    EXPECT_TRUE(core::ExecuteKeypadCommand(calc, core::kCmdOff, 0));
+    EXPECT_TRUE(host.quit_posted);
 }
 
 } // namespace

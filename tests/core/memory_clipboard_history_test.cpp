@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Memory, RecallTest, ::testing::ValuesIn(kRecallCases));
 TEST_F(MemoryTest, RecallGreysThePrecisionMenu) {
     Keys("M1R");
     EXPECT_EQ(calc.keypad.PrecisionMenuEnabled, 0);
-    EXPECT_EQ(host.MenuItemEnabled(core::kMenuPrecision15), 0);
+    EXPECT_FALSE(host.MenuItemEnabled(core::kMenuPrecision15));
 }
 
 using ClipboardTest = CalculatorFixture;
@@ -151,13 +151,13 @@ TEST_F(ClipboardTest, PasteWithoutClipboardTextDoesNothing) {
 
 TEST_F(ClipboardTest, PasteAvailabilityFollowsTextAndEntry) {
     core::UpdatePasteAvailability(calc);
-    EXPECT_EQ(host.MenuItemEnabled(core::kMenuPaste), 0);
+    EXPECT_FALSE(host.MenuItemEnabled(core::kMenuPaste));
     host.clipboard = "1";
     core::UpdatePasteAvailability(calc);
-    EXPECT_EQ(host.MenuItemEnabled(core::kMenuPaste), 1);
+    EXPECT_TRUE(host.MenuItemEnabled(core::kMenuPaste));
     Keys("5");
     core::UpdatePasteAvailability(calc);
-    EXPECT_EQ(host.MenuItemEnabled(core::kMenuPaste), 0);
+    EXPECT_FALSE(host.MenuItemEnabled(core::kMenuPaste));
 }
 
 using HistoryTest = CalculatorFixture;
@@ -197,7 +197,7 @@ TEST_F(HistoryTest, PickingWithoutAnOperandOnTopChangesOnlyWhatIsShown) {
 TEST_F(HistoryTest, LosingTheFocusClosesTheDropDown) {
     host.DropDown();
     core::ExecuteKeypadCommand(calc, core::kCmdDisplayTape, core::kNotifyKillFocus);
-    EXPECT_EQ(host.TapeIsDropped(), 0);
+    EXPECT_FALSE(host.TapeIsDropped());
     Keys("2 + 3 =");
     host.TapeSelect(1);
     core::ExecuteKeypadCommand(calc, core::kCmdDisplayTape, 0); // other notifications: nothing

@@ -19,7 +19,7 @@ class RecordingTest : public CalculatorFixture,
                       public ::testing::WithParamInterface<RecordingCase> {};
 
 TEST_P(RecordingTest, WritesTheCommandsTexts) {
-    recorder.on = 1;
+    recorder.on = true;
     Keys(GetParam().keys);
     EXPECT_EQ(recorder.program, GetParam().program);
     EXPECT_EQ(host.beeps, 0);
@@ -56,14 +56,14 @@ INSTANTIATE_TEST_SUITE_P(Recorder, RecordingTest, ::testing::ValuesIn(kRecording
 using RecordingLimitTest = CalculatorFixture;
 
 TEST_F(RecordingLimitTest, PercentWithoutAnOperationBeepsAndIsRecorded) {
-    recorder.on = 1;
+    recorder.on = true;
     Keys("5 %");
     EXPECT_EQ(recorder.program, "5 % ");
     EXPECT_EQ(host.beeps, 1);
 }
 
 TEST_F(RecordingLimitTest, AppendsThatDoNotFitBeepOrStaySilentByCommand) {
-    recorder.on = 1;
+    recorder.on = true;
     recorder.program = std::string(126, ' ');
     recorder.committed = 126;
     Keys("1 2");
@@ -91,7 +91,7 @@ class PasteRecordingTest : public CalculatorFixture,
                            public ::testing::WithParamInterface<PasteRecordingCase> {};
 
 TEST_P(PasteRecordingTest, RecordsATextThatPlaysBackAsTheValue) {
-    recorder.on = 1;
+    recorder.on = true;
     host.clipboard = GetParam().clipboard;
     Keys("2 + PASTE");
     EXPECT_EQ(recorder.program, GetParam().program);
@@ -143,7 +143,7 @@ TEST_F(RecordingLimitTest, PastedValueMustFitWithItsDisplayTextAndItsFinish) {
         TearDown();
         recorder = TestRecorder();
         Start(8);
-        recorder.on = 1;
+        recorder.on = true;
         host.clipboard = "12.5";
         recorder.program = std::string(c.committed, ' ');
         recorder.committed = c.committed;

@@ -10,23 +10,23 @@ namespace core_test {
 
 class TestRecorder final : public core::Recorder {
   public:
-    int RecordingOn() override { return on; }
-    int Append(std::string_view text, core::AppendKind kind) override {
+    bool RecordingOn() override { return on; }
+    bool Append(std::string_view text, core::AppendKind kind) override {
         if (!on || committed + text.size() > 128) {
-            return 0;
+            return false;
         }
         program.resize(committed);
         program += text;
         if (kind == core::AppendKind::Committing) {
             committed = program.size();
         }
-        return 1;
+        return true;
     }
     void Commit() override { committed = program.size(); }
     std::size_t CommittedLength() override { return committed; }
     std::size_t KeyTokenEnd() override { return kNoKeyToken; }
 
-    int on = 0;
+    bool on = false;
     std::string program;
     std::size_t committed = 0;
 };

@@ -56,7 +56,7 @@ void CheckState(const tools::KeysSession& session) {
 }
 
 void Press(tools::KeysSession& session, CountingRoute& counting, int index) {
-    int recording = session.recorder.state.recording;
+    bool recording = session.recorder.state.recording;
     std::size_t before = programs::RecordedLength(session.recorder);
     counting.commands = 0;
     tools::RunCommand(session,

@@ -60,7 +60,7 @@ TEST(Banner, IsCentredAndTopmost) {
     GetWindowRect(GetDesktopWindow(), &desktop);
     Rect banner;
     Rect client;
-    int topmost = 0;
+    bool topmost = false;
     bool still_open = false;
     EXPECT_EQ(RunWithBanner(
                   [&](WindowHandle window) {
@@ -74,7 +74,7 @@ TEST(Banner, IsCentredAndTopmost) {
     int height = client.bottom;
     EXPECT_EQ(banner.left, (desktop.right - desktop.left - width) / 2);
     EXPECT_EQ(banner.top, (desktop.bottom - desktop.top - height) / 2);
-    EXPECT_EQ(topmost, 1);
+    EXPECT_TRUE(topmost);
     EXPECT_TRUE(still_open) << "nothing but Enter ended it";
 }
 

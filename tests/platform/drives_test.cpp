@@ -56,10 +56,10 @@ TEST(DriveMap, ResolvesLinkedDirectories) {
 TEST(DriveMap, BootLetter) {
     struct Case {
         const char* text;
-        int accepted;
+        bool accepted;
         int boot_drive;
-    } cases[] = {{"A", 1, 0},  {"d:", 1, 3}, {"z", 1, 25}, {"", 0, 2},
-                 {"AB", 0, 2}, {"1", 0, 2},  {":", 0, 2},  {nullptr, 0, 2}};
+    } cases[] = {{"A", true, 0},   {"d:", true, 3}, {"z", true, 25}, {"", false, 2},
+                 {"AB", false, 2}, {"1", false, 2}, {":", false, 2}, {nullptr, false, 2}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text != nullptr ? c.text : "(null)");
         DriveTable table;
@@ -198,30 +198,30 @@ TEST_F(MappedDrives, CurrentDriveFollowsTheWorkingDirectory) {
 TEST_F(MappedDrives, DrivePathsStayInsideTheirDrive) {
     struct Case {
         const char* path;
-        int accepted;
+        bool accepted;
         std::string real;
-    } cases[] = {{"C:\\QUORVANE", 1, c + "/QUORVANE"},
-                 {"c:/quorvane/QUORVANE.EXE", 1, c + "/quorvane/QUORVANE.EXE"},
-                 {"C:\\", 1, c},
-                 {"C:\\A\\", 1, c + "/A"},
-                 {"D:\\nested\\x", 1, e + "/x"},
-                 {"E:\\my file.txt", 1, e + "/my file.txt"},
-                 {"C:\\..\\d", 0, ""},
-                 {"C:\\A\\..\\..\\x", 0, ""},
-                 {"C:\\.\\A", 0, ""},
-                 {"C:\\A\\\\B", 0, ""},
-                 {"C:\\\\", 0, ""},
-                 {"C:", 0, ""},
-                 {"C:A", 0, ""},
-                 {"A:\\x", 0, ""},
-                 {"Q:\\x", 0, ""},
-                 {"1:\\x", 0, ""},
-                 {"\\x", 0, ""},
-                 {"C:\\a|b", 0, ""},
-                 {"C:\\a*", 0, ""},
-                 {"C:\\a:b", 0, ""},
-                 {"C:\\a\x01", 0, ""},
-                 {"", 0, ""}};
+    } cases[] = {{"C:\\QUORVANE", true, c + "/QUORVANE"},
+                 {"c:/quorvane/QUORVANE.EXE", true, c + "/quorvane/QUORVANE.EXE"},
+                 {"C:\\", true, c},
+                 {"C:\\A\\", true, c + "/A"},
+                 {"D:\\nested\\x", true, e + "/x"},
+                 {"E:\\my file.txt", true, e + "/my file.txt"},
+                 {"C:\\..\\d", false, ""},
+                 {"C:\\A\\..\\..\\x", false, ""},
+                 {"C:\\.\\A", false, ""},
+                 {"C:\\A\\\\B", false, ""},
+                 {"C:\\\\", false, ""},
+                 {"C:", false, ""},
+                 {"C:A", false, ""},
+                 {"A:\\x", false, ""},
+                 {"Q:\\x", false, ""},
+                 {"1:\\x", false, ""},
+                 {"\\x", false, ""},
+                 {"C:\\a|b", false, ""},
+                 {"C:\\a*", false, ""},
+                 {"C:\\a:b", false, ""},
+                 {"C:\\a\x01", false, ""},
+                 {"", false, ""}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.path);
         std::string real = "untouched";
@@ -233,15 +233,15 @@ TEST_F(MappedDrives, DrivePathsStayInsideTheirDrive) {
 TEST_F(MappedDrives, RealPathsOnTheDeepestDrive) {
     struct Case {
         std::string real;
-        int accepted;
+        bool accepted;
         const char* drive_path;
-    } cases[] = {{c + "/QUORVANE/install", 1, "C:\\QUORVANE\\install"},
-                 {c, 1, "C:\\"},
-                 {e + "/x", 1, "E:\\x"},
-                 {d + "/nestedness", 1, "D:\\nestedness"},
-                 {folder.Path("elsewhere"), 0, ""},
-                 {c + "/back\\slash", 0, ""},
-                 {"relative", 0, ""}};
+    } cases[] = {{c + "/QUORVANE/install", true, "C:\\QUORVANE\\install"},
+                 {c, true, "C:\\"},
+                 {e + "/x", true, "E:\\x"},
+                 {d + "/nestedness", true, "D:\\nestedness"},
+                 {folder.Path("elsewhere"), false, ""},
+                 {c + "/back\\slash", false, ""},
+                 {"relative", false, ""}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.real);
         std::string drive_path;

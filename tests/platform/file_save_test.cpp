@@ -46,7 +46,7 @@ struct PlaceCase {
     const char* what;
     void (*make)(const ScratchFolder&);
     FileFound found;
-    int saved;
+    bool saved;
     const char* reason;      // "" when saved
     const char* real;        // the file that gets the new text, relative; "" when none
     bool needs_root = false; // making it needs root (a device)
@@ -105,21 +105,21 @@ void MakeReadOnlyFile(const ScratchFolder& s) {
 
 TEST(SaveFileAtomically, WhatStandsAtThePathDecidesWhatIsReplaced) {
     const PlaceCase cases[] = {
-        {"nothing", MakeNothing, FileFound::Missing, 1, "", "at/QUORVANE.INI"},
-        {"a file", MakeFile, FileFound::Writable, 1, "", "at/QUORVANE.INI"},
-        {"a link", MakeAbsoluteLink, FileFound::Writable, 1, "", "dotfiles/quorvane.ini"},
-        {"relative links", MakeChainOfRelativeLinks, FileFound::Writable, 1, "",
+        {"nothing", MakeNothing, FileFound::Missing, true, "", "at/QUORVANE.INI"},
+        {"a file", MakeFile, FileFound::Writable, true, "", "at/QUORVANE.INI"},
+        {"a link", MakeAbsoluteLink, FileFound::Writable, true, "", "dotfiles/quorvane.ini"},
+        {"relative links", MakeChainOfRelativeLinks, FileFound::Writable, true, "",
          "dotfiles/deeper/real.ini"},
-        {"a link to nothing", MakeLinkToNothing, FileFound::Missing, 1, "", "dotfiles/new.ini"},
-        {"a link to itself", MakeLinkLoop, FileFound::Unreadable, 0,
+        {"a link to nothing", MakeLinkToNothing, FileFound::Missing, true, "", "dotfiles/new.ini"},
+        {"a link to itself", MakeLinkLoop, FileFound::Unreadable, false,
          "Too many levels of symbolic links", ""},
-        {"a folder", MakeFolder, FileFound::NotRegular, 0, "Is a directory", ""},
-        {"a named pipe", MakePipe, FileFound::NotRegular, 0, "Not a regular file", ""},
-        {"a socket", MakeSocket, FileFound::NotRegular, 0, "Not a regular file", ""},
-        {"a read-only file", MakeReadOnlyFile, FileFound::ReadOnly, 0, "Permission denied", ""},
-        {"a device", MakeDevice, FileFound::NotRegular, 0, "Not a regular file", "", true},
-        {"a link to a device", MakeLinkToDevice, FileFound::NotRegular, 0, "Not a regular file", "",
-         true},
+        {"a folder", MakeFolder, FileFound::NotRegular, false, "Is a directory", ""},
+        {"a named pipe", MakePipe, FileFound::NotRegular, false, "Not a regular file", ""},
+        {"a socket", MakeSocket, FileFound::NotRegular, false, "Not a regular file", ""},
+        {"a read-only file", MakeReadOnlyFile, FileFound::ReadOnly, false, "Permission denied", ""},
+        {"a device", MakeDevice, FileFound::NotRegular, false, "Not a regular file", "", true},
+        {"a link to a device", MakeLinkToDevice, FileFound::NotRegular, false, "Not a regular file",
+         "", true},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,7 +191,7 @@ TEST(SaveFileAtomically, AKilledSaveLeavesAPrivateTemporaryThatTheNextSaveRemove
     EXPECT_EQ(ModeOf(scratch.Path(left)), 0600u) << "never readable by others";
     EXPECT_EQ(scratch.Read("QUORVANE.INI"), "old");
 
-    ASSERT_EQ(SaveFileAtomically(path, "new"), 1);
+    ASSERT_TRUE(SaveFileAtomically(path, "new"));
     EXPECT_EQ(EntriesIn(scratch.Root()),
               (std::vector<std::string>{"QUORVANE.INI", "QUORVANE.INI.tmp-1-0"}));
     EXPECT_EQ(scratch.Read("QUORVANE.INI"), "new");
@@ -226,7 +226,7 @@ TEST(SaveFileAtomically, PermissionsAsAnOrdinaryUser) {
         int answer = AsUnprivileged([&] {
             std::string reason;
             int found = static_cast<int>(platform::FindFile(path));
-            int saved = SaveFileAtomically(path, "new", &reason);
+            bool saved = SaveFileAtomically(path, "new", &reason);
             return found * 10 + saved + (reason == c.reason ? 0 : 100);
         });
         EXPECT_EQ(answer, static_cast<int>(c.found) * 10);

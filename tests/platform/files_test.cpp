@@ -82,14 +82,14 @@ TEST_F(DriveFiles, ReadErrorIsNotTheEndOfTheFile) {
 }
 
 TEST_F(DriveFiles, MakeAndRemove) {
-    EXPECT_EQ(platform::MakeDirectory("C:\\QUORVANE"), 1);
+    EXPECT_TRUE(platform::MakeDirectory("C:\\QUORVANE"));
     EXPECT_TRUE(std::filesystem::is_directory(folder.Path("QUORVANE")));
-    EXPECT_EQ(platform::MakeDirectory("C:\\QUORVANE"), 0); // exists already
-    EXPECT_EQ(platform::MakeDirectory("C:\\..\\QUORVANE"), 0);
+    EXPECT_FALSE(platform::MakeDirectory("C:\\QUORVANE")); // exists already
+    EXPECT_FALSE(platform::MakeDirectory("C:\\..\\QUORVANE"));
     folder.Write("QUORVANE/gone", "x");
-    EXPECT_EQ(platform::RemoveFile("C:\\QUORVANE\\gone"), 1);
+    EXPECT_TRUE(platform::RemoveFile("C:\\QUORVANE\\gone"));
     EXPECT_FALSE(folder.Exists("QUORVANE/gone"));
-    EXPECT_EQ(platform::RemoveFile("C:\\QUORVANE\\gone"), 0);
+    EXPECT_FALSE(platform::RemoveFile("C:\\QUORVANE\\gone"));
 }
 
 TEST_F(DriveFiles, RunPermissionFollowsTheSource) {
@@ -110,7 +110,7 @@ TEST_F(DriveFiles, RunPermissionFollowsTheSource) {
         ASSERT_EQ(chmod(folder.Path("target").c_str(), k.target), 0);
         platform::FileHandle in = platform::_lopen("C:\\source", platform::kOpenRead);
         platform::FileHandle out = platform::_lopen("C:\\target", platform::kOpenWrite);
-        EXPECT_EQ(platform::CopyRunPermission(in, out), 1);
+        EXPECT_TRUE(platform::CopyRunPermission(in, out));
         platform::_lclose(in);
         platform::_lclose(out);
         struct stat info {};
@@ -141,11 +141,11 @@ TEST_F(DriveFiles, WritePastTheRoomIsShort) {
 
 TEST_F(DriveFiles, RealAbsolutePathsAreKept) {
     std::string real;
-    EXPECT_EQ(platform::ResolveFileName(folder.Path("x").c_str(), real), 1);
+    EXPECT_TRUE(platform::ResolveFileName(folder.Path("x").c_str(), real));
     EXPECT_EQ(real, folder.Path("x"));
-    EXPECT_EQ(platform::ResolveFileName("C:\\x", real), 1);
+    EXPECT_TRUE(platform::ResolveFileName("C:\\x", real));
     EXPECT_EQ(real, folder.Path("x"));
-    EXPECT_EQ(platform::ResolveFileName(nullptr, real), 0);
+    EXPECT_FALSE(platform::ResolveFileName(nullptr, real));
 }
 
 TEST(ModuleFileName, DrivePathOnAMappedDriveRealPathOtherwise) {

@@ -18,7 +18,7 @@ using namespace platform;
 namespace {
 
 int Second() {
-    const int previous = PreviousInstance("quorvane");
+    const bool previous = PreviousInstance("quorvane");
     RemoteWindowHandle running = previous ? FindRemoteWindow("Quorvane", nullptr) : nullptr;
     int placed = 0, iconic = 0, restored = 0;
     if (running) {
@@ -40,7 +40,7 @@ LResult RunningProc(WindowHandle window, unsigned message, WParam wparam, LParam
 }
 
 int Hold() {
-    const int previous = PreviousInstance("quorvane");
+    const bool previous = PreviousInstance("quorvane");
     std::printf("previous=%d\n", previous);
     std::fflush(stdout);
     if (previous)

@@ -123,7 +123,7 @@ LResult KeypadProc(WindowHandle window, unsigned message, WParam wparam, LParam 
 // The second copy finds the first copy's window by its class and brings it to the front:
 // topmost, restored from its icon.
 TEST_F(InstanceTest, SecondCopyBringsTheFirstToTheFront) {
-    ASSERT_EQ(PreviousInstance("quorvane"), 0);
+    ASSERT_FALSE(PreviousInstance("quorvane"));
     WindowClass keypad_class;
     keypad_class.proc = KeypadProc;
     keypad_class.name = "Quorvane";
@@ -133,14 +133,14 @@ TEST_F(InstanceTest, SecondCopyBringsTheFirstToTheFront) {
                      40, 300, 200, nullptr, 0);
     ShowWindow(keypad, SW_SHOWMINIMIZED);
     ASSERT_EQ(IsIconic(keypad), 1);
-    ASSERT_EQ(IsTopmost(keypad), 0);
+    ASSERT_FALSE(IsTopmost(keypad));
 
     QProcess second;
     Start(second, "second");
     ServeUntilFinished(second);
     EXPECT_EQ(second.exitCode(), 0);
     EXPECT_EQ(FirstLine(second), "previous=1 found=1 placed=1 iconic=1 restored=1");
-    EXPECT_EQ(IsTopmost(keypad), 1);
+    EXPECT_TRUE(IsTopmost(keypad));
     EXPECT_EQ(IsIconic(keypad), 0);
     EXPECT_EQ(IsWindowVisible(keypad), 1);
     DestroyWindow(keypad);
@@ -156,7 +156,7 @@ TEST_F(InstanceTest, SocketLeftByAKilledCopyNeverBlocks) {
     ASSERT_TRUE(killed.waitForFinished(5000));
     ASSERT_EQ(Sockets().size(), 1); // left behind
 
-    EXPECT_EQ(PreviousInstance("quorvane"), 0);
+    EXPECT_FALSE(PreviousInstance("quorvane"));
     QProcess second;
     Start(second, "second");
     ServeUntilFinished(second);
@@ -185,7 +185,7 @@ TEST_F(InstanceTest, OneOfManyStartsWins) {
 
 // Each user and display has its own copy: another display is another place.
 TEST_F(InstanceTest, AnotherDisplayIsAnotherPlace) {
-    ASSERT_EQ(PreviousInstance("quorvane"), 0);
+    ASSERT_FALSE(PreviousInstance("quorvane"));
     qputenv("WAYLAND_DISPLAY", "wayland-1");
     QProcess other;
     Start(other, "hold");
@@ -199,7 +199,7 @@ TEST_F(InstanceTest, AnotherDisplayIsAnotherPlace) {
 // the later copy reads the answers only late; at a line that is not a request, or longer
 // than any request, it closes the connection without acting on anything more.
 TEST_F(InstanceTest, RunningCopyAnswersLineByLine) {
-    ASSERT_EQ(PreviousInstance("quorvane"), 0);
+    ASSERT_FALSE(PreviousInstance("quorvane"));
     WindowClass keypad_class;
     keypad_class.proc = KeypadProc;
     keypad_class.name = "Quorvane";
@@ -312,7 +312,7 @@ TEST(InstanceProtocolTest, RequestsAreCheckedLineByLine) {
     request.numbers = {2, 0, 0, 0, 0, 0x23}; // topmost; shown, neither moved nor sized
     const QByteArray line = FormatRequest(request);
     RemoteRequest parsed;
-    ASSERT_EQ(ParseRequest(line.chopped(1), &parsed), 1);
+    ASSERT_TRUE(ParseRequest(line.chopped(1), &parsed));
     EXPECT_EQ(parsed.operation, RemoteOperation::SetWindowPos);
     EXPECT_EQ(parsed.class_name, "Quorvane");
     EXPECT_FALSE(parsed.has_caption);
@@ -320,13 +320,13 @@ TEST(InstanceProtocolTest, RequestsAreCheckedLineByLine) {
 
     for (const char* good : {"FIND\tQuorvane\t\t", "FIND\tQuorvane\t=Quorvane ver. 1.3a\t",
                              "SHOWWINDOW\tQuorvane\t\t4"})
-        EXPECT_EQ(ParseRequest(good, &parsed), 1) << good;
+        EXPECT_TRUE(ParseRequest(good, &parsed)) << good;
     for (const char* bad : {"", "FIND", "FIND\tQuorvane\t\t1", "FIND\t\t\t", "RUN\tQuorvane\t\t",
                             "ISICONIC\tQuorvane\tx\t", "SHOWWINDOW\tQuorvane\t\t4 4",
                             "SHOWWINDOW\tQuorvane\t\t99999999999", "SHOWWINDOW\tQuor\x01vane\t\t4",
                             "FIND\tQuorvane\t\t\textra"}) {
         SCOPED_TRACE(bad);
-        EXPECT_EQ(ParseRequest(bad, &parsed), 0);
+        EXPECT_FALSE(ParseRequest(bad, &parsed));
     }
 }
 

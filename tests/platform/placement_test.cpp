@@ -83,9 +83,9 @@ TEST_F(PlacementTest, SizesAndZOrderAreAskedToo) {
     EXPECT_EQ(rect.right - rect.left, 321);
     EXPECT_EQ(rect.bottom - rect.top, 144);
     SetWindowPos(window_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    EXPECT_EQ(IsTopmost(window_), 1);
+    EXPECT_TRUE(IsTopmost(window_));
     SetWindowPos(window_, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    EXPECT_EQ(IsTopmost(window_), 0);
+    EXPECT_FALSE(IsTopmost(window_));
     EXPECT_EQ(Hooks::changing.size(), 3u);
     EXPECT_EQ(Hooks::frames.size(), 3u);
     EXPECT_EQ(Hooks::changing[1].insert_after, HWND_TOPMOST);

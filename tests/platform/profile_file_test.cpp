@@ -36,15 +36,15 @@ TEST(ProfileFile, FirstSaveMakesTheFoldersAndTheFile) {
     ScratchFolder scratch;
     std::string path = scratch.Path("config/quorvane/QUORVANE.INI");
     platform::Profile profile;
-    EXPECT_EQ(platform::LoadProfile(profile, path), 0);
+    EXPECT_FALSE(platform::LoadProfile(profile, path));
     platform::ProfileWriteString(profile, "Memory", "Mem 1", "12.5000000000000");
-    ASSERT_EQ(platform::SaveProfile(profile), 1);
+    ASSERT_TRUE(platform::SaveProfile(profile));
     EXPECT_EQ(scratch.Read("config/quorvane/QUORVANE.INI"), "[Memory]\nMem 1=12.5000000000000\n");
     EXPECT_EQ(ModeOf(scratch.Path("config/quorvane")), 0700u);
     EXPECT_EQ(EntriesIn(scratch.Path("config/quorvane")), 1u); // no temporary file left
 
     platform::Profile again;
-    EXPECT_EQ(platform::LoadProfile(again, path), 1);
+    EXPECT_TRUE(platform::LoadProfile(again, path));
     EXPECT_EQ(platform::ProfileReadInt(again, "memory", "mem 1", 0), 12);
 }
 
@@ -53,9 +53,9 @@ TEST(ProfileFile, SaveKeepsTheFilesPermissions) {
     scratch.Write("QUORVANE.INI", "[S]\nA=1\n");
     chmod(scratch.Path("QUORVANE.INI").c_str(), 0640);
     platform::Profile profile;
-    ASSERT_EQ(platform::LoadProfile(profile, scratch.Path("QUORVANE.INI")), 1);
+    ASSERT_TRUE(platform::LoadProfile(profile, scratch.Path("QUORVANE.INI")));
     platform::ProfileWriteString(profile, "S", "A", "2");
-    ASSERT_EQ(platform::SaveProfile(profile), 1);
+    ASSERT_TRUE(platform::SaveProfile(profile));
     EXPECT_EQ(ModeOf(scratch.Path("QUORVANE.INI")), 0640u);
     EXPECT_EQ(scratch.Read("QUORVANE.INI"), "[S]\nA=2\n");
 }
@@ -64,16 +64,16 @@ TEST(ProfileFile, WhatIsNoRegularFileLoadsEmptyAndIsNotReplaced) {
     ScratchFolder scratch;
     scratch.MakeFolder("QUORVANE.INI/inside");
     platform::Profile folder;
-    EXPECT_EQ(platform::LoadProfile(folder, scratch.Path("QUORVANE.INI")), 0);
+    EXPECT_FALSE(platform::LoadProfile(folder, scratch.Path("QUORVANE.INI")));
     EXPECT_EQ(platform::ProfileReadInt(folder, "S", "A", 5), 5);
     platform::ProfileWriteString(folder, "S", "A", "1");
-    EXPECT_EQ(platform::SaveProfile(folder), 0);
+    EXPECT_FALSE(platform::SaveProfile(folder));
     EXPECT_TRUE(scratch.Exists("QUORVANE.INI/inside"));
     EXPECT_EQ(EntriesIn(scratch.Root()), 1u);
 
     ASSERT_EQ(mkfifo(scratch.Path("PIPE.INI").c_str(), 0600), 0);
     platform::Profile pipe;
-    EXPECT_EQ(platform::LoadProfile(pipe, scratch.Path("PIPE.INI")), 0); // and does not block
+    EXPECT_FALSE(platform::LoadProfile(pipe, scratch.Path("PIPE.INI"))); // and does not block
 }
 
 TEST(ProfileFile, SaveUnderAFileFailsAndChangesNothing) {
@@ -82,7 +82,7 @@ TEST(ProfileFile, SaveUnderAFileFailsAndChangesNothing) {
     platform::Profile profile;
     platform::LoadProfile(profile, scratch.Path("plain/QUORVANE.INI"));
     platform::ProfileWriteString(profile, "S", "A", "1");
-    EXPECT_EQ(platform::SaveProfile(profile), 0);
+    EXPECT_FALSE(platform::SaveProfile(profile));
     EXPECT_EQ(scratch.Read("plain"), "not a folder");
 }
 
@@ -92,7 +92,7 @@ TEST(ProfileFile, SaveThatCannotBeWrittenLeavesTheOldFileWhole) {
     std::string old_text = "; kept\n[S]\nA=1\n";
     scratch.Write("QUORVANE.INI", old_text);
     platform::Profile profile;
-    ASSERT_EQ(platform::LoadProfile(profile, scratch.Path("QUORVANE.INI")), 1);
+    ASSERT_TRUE(platform::LoadProfile(profile, scratch.Path("QUORVANE.INI")));
     platform::ProfileWriteString(profile, "S", "B", std::string(4096, 'x').c_str());
 
     rlimit saved{};
@@ -101,11 +101,11 @@ TEST(ProfileFile, SaveThatCannotBeWrittenLeavesTheOldFileWhole) {
     small.rlim_cur = 1024;
     auto previous = std::signal(SIGXFSZ, SIG_IGN);
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    int result = platform::SaveProfile(profile);
+    bool result = platform::SaveProfile(profile);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, previous);
 
-    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(result);
     EXPECT_EQ(scratch.Read("QUORVANE.INI"), old_text);
     EXPECT_EQ(EntriesIn(scratch.Root()), 1u);
 }
@@ -114,37 +114,37 @@ TEST(ProfileFile, SaveThatCannotBeWrittenLeavesTheOldFileWhole) {
 // old one replaced whole with its permissions, a folder in the way never replaced.
 TEST(ProfileFile, TextFilesAreSavedByTheSameRules) {
     ScratchFolder scratch;
-    ASSERT_EQ(platform::SaveTextFile(scratch.Path("new/tape.txt"), "1.\n"), 1);
+    ASSERT_TRUE(platform::SaveTextFile(scratch.Path("new/tape.txt"), "1.\n"));
     EXPECT_EQ(scratch.Read("new/tape.txt"), "1.\n");
 
     scratch.Write("old.csv", "old\n");
     chmod(scratch.Path("old.csv").c_str(), 0604);
-    ASSERT_EQ(platform::SaveTextFile(scratch.Path("old.csv"), "2\n"), 1);
+    ASSERT_TRUE(platform::SaveTextFile(scratch.Path("old.csv"), "2\n"));
     EXPECT_EQ(scratch.Read("old.csv"), "2\n");
     EXPECT_EQ(ModeOf(scratch.Path("old.csv")), 0604u);
     EXPECT_EQ(EntriesIn(scratch.Root()), 2u); // no temporary file left
 
     scratch.MakeFolder("folder.txt/inside");
-    EXPECT_EQ(platform::SaveTextFile(scratch.Path("folder.txt"), "3\n"), 0);
+    EXPECT_FALSE(platform::SaveTextFile(scratch.Path("folder.txt"), "3\n"));
     EXPECT_TRUE(scratch.Exists("folder.txt/inside"));
 }
 
 TEST(ProfileFile, RemovingTakesFilesAndLinksButNeverWhatALinkPointsTo) {
     ScratchFolder scratch;
     scratch.Write("QUORVANE.TAP", "1.\n");
-    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("QUORVANE.TAP")), 1);
+    EXPECT_TRUE(platform::RemoveRegularFile(scratch.Path("QUORVANE.TAP")));
     EXPECT_FALSE(scratch.Exists("QUORVANE.TAP"));
-    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("QUORVANE.TAP")), 1); // nothing there
+    EXPECT_TRUE(platform::RemoveRegularFile(scratch.Path("QUORVANE.TAP"))); // nothing there
 
     scratch.Write("elsewhere", "2.\n");
     ASSERT_EQ(symlink(scratch.Path("elsewhere").c_str(), scratch.Path("link").c_str()), 0);
-    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("link")), 1);
+    EXPECT_TRUE(platform::RemoveRegularFile(scratch.Path("link")));
     EXPECT_EQ(scratch.Read("elsewhere"), "2.\n");
 
     scratch.MakeFolder("folder");
     ASSERT_EQ(mkfifo(scratch.Path("pipe").c_str(), 0600), 0);
-    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("folder")), 0);
-    EXPECT_EQ(platform::RemoveRegularFile(scratch.Path("pipe")), 0);
+    EXPECT_FALSE(platform::RemoveRegularFile(scratch.Path("folder")));
+    EXPECT_FALSE(platform::RemoveRegularFile(scratch.Path("pipe")));
     EXPECT_TRUE(scratch.Exists("folder"));
     EXPECT_TRUE(scratch.Exists("pipe"));
 }

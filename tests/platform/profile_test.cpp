@@ -142,7 +142,7 @@ TEST(ProfileWriteString, ReplacesInPlaceAddsAtTheEndsAndKeepsTheRest) {
     };
     for (const WriteCase& c : cases) {
         platform::Profile profile = FromText(c.before);
-        EXPECT_EQ(platform::ProfileWriteString(profile, c.section, c.key, c.value), 1);
+        EXPECT_TRUE(platform::ProfileWriteString(profile, c.section, c.key, c.value));
         EXPECT_EQ(platform::ProfileText(profile), c.after) << c.name;
     }
 }

@@ -12,15 +12,15 @@ namespace {
 TEST(SystemInfo, MemAvailableInBytes) {
     struct Case {
         const char* text;
-        int accepted;
+        bool accepted;
         std::uint64_t bytes;
-    } cases[] = {{"MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    8000000 kB\n", 1,
-                  8192000000ull},
-                 {"MemAvailable: 0 kB\n", 1, 0},
-                 {"MemAvailable:   99999999999 kB", 1, 99999999999ull * 1024},
-                 {"MemTotal: 1 kB\nMemFree: 2 kB\n", 0, 7},
-                 {"MemAvailable:\n", 0, 7},
-                 {"", 0, 7}};
+    } cases[] = {{"MemTotal:       16000000 kB\nMemFree:  100 kB\nMemAvailable:    8000000 kB\n",
+                  true, 8192000000ull},
+                 {"MemAvailable: 0 kB\n", true, 0},
+                 {"MemAvailable:   99999999999 kB", true, 99999999999ull * 1024},
+                 {"MemTotal: 1 kB\nMemFree: 2 kB\n", false, 7},
+                 {"MemAvailable:\n", false, 7},
+                 {"", false, 7}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         std::uint64_t bytes = 7;
@@ -32,14 +32,14 @@ TEST(SystemInfo, MemAvailableInBytes) {
 TEST(SystemInfo, FloatingPointFlag) {
     struct Case {
         const char* text;
-        int present;
-    } cases[] = {{"processor\t: 0\nflags\t\t: fpu vme de pse\n", 1},
-                 {"flags\t\t: vme de fpu\nbugs: none\n", 1},
-                 {"flags\t\t: vme fpu_exception de\n", 0},
-                 {"fpu\t\t: yes\nflags\t\t: vme de\n", 0},
-                 {"Features\t: half thumb fastmult vfp\n", 0},
-                 {"Features\t: fp asimd evtstrm\n", 1},
-                 {"", 0}};
+        bool present;
+    } cases[] = {{"processor\t: 0\nflags\t\t: fpu vme de pse\n", true},
+                 {"flags\t\t: vme de fpu\nbugs: none\n", true},
+                 {"flags\t\t: vme fpu_exception de\n", false},
+                 {"fpu\t\t: yes\nflags\t\t: vme de\n", false},
+                 {"Features\t: half thumb fastmult vfp\n", false},
+                 {"Features\t: fp asimd evtstrm\n", true},
+                 {"", false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(platform::CpuInfoHasFloatingPoint(c.text), c.present);

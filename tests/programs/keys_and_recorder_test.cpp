@@ -83,7 +83,7 @@ constexpr auto kCommitting = core::AppendKind::Committing;
 struct AppendStep {
     const char* text;
     core::AppendKind kind;
-    int written;
+    bool written;
 };
 
 struct AppendCase {
@@ -96,26 +96,26 @@ struct AppendCase {
 TEST_F(RecorderFixture, AppendsRewriteProvisionalTextAndCommitsKeepIt) {
     const AppendCase cases[] = {
         {"digits grow one number",
-         {{"1", kProvisional, 1}, {"12", kProvisional, 1}, {"123", kProvisional, 1}},
+         {{"1", kProvisional, true}, {"12", kProvisional, true}, {"123", kProvisional, true}},
          "123",
          0},
         {"an operator commits the number before it",
-         {{"12", kProvisional, 1}, {nullptr, kProvisional, 1}, {" + ", kProvisional, 1}},
+         {{"12", kProvisional, true}, {nullptr, kProvisional, true}, {" + ", kProvisional, true}},
          "12 + ",
          2},
         {"a second operator replaces the first",
-         {{"7", kProvisional, 1},
-          {nullptr, kProvisional, 1},
-          {" + ", kProvisional, 1},
-          {" - ", kProvisional, 1}},
+         {{"7", kProvisional, true},
+          {nullptr, kProvisional, true},
+          {" + ", kProvisional, true},
+          {" - ", kProvisional, true}},
          "7 - ",
          1},
         {"a token directly after a number",
-         {{"5", kProvisional, 1}, {nullptr, kProvisional, 1}, {"<M1+>", kCommitting, 1}},
+         {{"5", kProvisional, true}, {nullptr, kProvisional, true}, {"<M1+>", kCommitting, true}},
          "5<M1+>",
          6},
         {"a committing append after provisional text replaces it",
-         {{"3", kProvisional, 1}, {"<CLR>", kCommitting, 1}},
+         {{"3", kProvisional, true}, {"<CLR>", kCommitting, true}},
          "<CLR>",
          5},
     };
@@ -139,18 +139,18 @@ TEST_F(RecorderFixture, NoAppendTakesTheProgramPastOneHundredTwentyEightCharacte
     std::string start(123, '1');
     SetKeyProgram(recorder.working.keys[1], start.c_str());
     ChooseRecordingKey(recorder, 1);
-    EXPECT_EQ(AppendToProgram(recorder, "<M1R>", kCommitting), 1); // 128 exactly
+    EXPECT_TRUE(AppendToProgram(recorder, "<M1R>", kCommitting)); // 128 exactly
     EXPECT_EQ(Program().size(), 128u);
-    EXPECT_EQ(AppendToProgram(recorder, "5", kProvisional), 0); // 129: refused, nothing changes
+    EXPECT_FALSE(AppendToProgram(recorder, "5", kProvisional)); // 129: refused, nothing changes
     EXPECT_EQ(Program(), start + "<M1R>");
     EXPECT_EQ(recorder.state.committed_length, 128u);
 
     // Provisional text counts from the committed length, not the end: 123 + "12345" fits.
     SetKeyProgram(recorder.working.keys[1], start.c_str());
     ChooseRecordingKey(recorder, 1);
-    EXPECT_EQ(AppendToProgram(recorder, "1234", kProvisional), 1);
-    EXPECT_EQ(AppendToProgram(recorder, "12345", kProvisional), 1);
-    EXPECT_EQ(AppendToProgram(recorder, "123456", kProvisional), 0);
+    EXPECT_TRUE(AppendToProgram(recorder, "1234", kProvisional));
+    EXPECT_TRUE(AppendToProgram(recorder, "12345", kProvisional));
+    EXPECT_FALSE(AppendToProgram(recorder, "123456", kProvisional));
     EXPECT_EQ(Program(), start + "12345");
 }
 
@@ -165,8 +165,8 @@ TEST_F(RecorderFixture, EveryAppendShowsTheWholeProgramAndRefusalsShowNothing) {
 
 TEST_F(RecorderFixture, NothingIsWrittenWhileRecordingIsOff) {
     CancelRecording(recorder);
-    EXPECT_EQ(recorder.RecordingOn(), 0);
-    EXPECT_EQ(recorder.Append("1", kCommitting), 0);
+    EXPECT_FALSE(recorder.RecordingOn());
+    EXPECT_FALSE(recorder.Append("1", kCommitting));
     EXPECT_EQ(Program(), "");
     EXPECT_TRUE(shown.empty());
 }
@@ -185,7 +185,7 @@ TEST_F(RecorderFixture, ChoosingAKeyGoesOnAtTheEndOfItsProgram) {
     EXPECT_STREQ(recorder.working.keys[6].program, "");
 
     EndRecording(recorder, stored, 4);
-    EXPECT_EQ(recorder.RecordingOn(), 0);
+    EXPECT_FALSE(recorder.RecordingOn());
     EXPECT_STREQ(stored.keys[0].program, "1");
     EXPECT_STREQ(stored.keys[2].program, "4 * 5 = ");
     EXPECT_STREQ(stored.keys[6].program, "beyond the listed four"); // not listed: untouched
@@ -202,10 +202,10 @@ TEST_F(RecorderFixture, TheLimitOf128CountsCharacters) {
     std::string hand_made = Times(120, "\xC3\xB6");
     SetKeyProgram(recorder.working.keys[1], hand_made.c_str());
     CommitProgram(recorder);
-    EXPECT_EQ(AppendToProgram(recorder, "12345678", kCommitting), 1);
-    EXPECT_EQ(AppendToProgram(recorder, "9", kCommitting), 0);
+    EXPECT_TRUE(AppendToProgram(recorder, "12345678", kCommitting));
+    EXPECT_FALSE(AppendToProgram(recorder, "9", kCommitting));
     EXPECT_EQ(Program(), hand_made + "12345678");
-    EXPECT_EQ(AppendKeyToken(recorder, "<Fn1>"), 0);
+    EXPECT_FALSE(AppendKeyToken(recorder, "<Fn1>"));
 }
 
 } // namespace

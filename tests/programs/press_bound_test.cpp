@@ -62,7 +62,7 @@ TEST_F(PressBoundTest, OnePressRunsAtMostTenMillionCommandsAndTheCalculatorGoesO
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error in execution of Fn1"});
     EXPECT_EQ(session->host.beeps, 1);
     ExpectAllRunsEnded();
-    EXPECT_EQ(session->recorder.RecordingOn(), 1);
+    EXPECT_TRUE(session->recorder.RecordingOn());
     EXPECT_EQ(Recorded(), "2<Fn1>");
 
     // The next press has a bound of its own, and the keypad answers as before.

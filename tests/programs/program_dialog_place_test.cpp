@@ -26,11 +26,11 @@ TEST(PlaceProgramDialogTest, RulesOfTheOpeningPlace) {
         Rect keypad;
         DialogPlacement expected; // dialog moved, its top, keypad moved, its top
     } cases[] = {
-        {"room above", {10, 300, 450, 560}, {1, 160, 0, 0}},
-        {"room above just enough", {10, 141, 450, 400}, {1, 1, 0, 0}},
-        {"room of exactly the height is not enough", {10, 140, 450, 400}, {1, 0, 1, 140}},
-        {"no room above", {10, 20, 450, 280}, {1, 0, 1, 140}},
-        {"together as tall as the screen", {10, 300, 450, 760}, {0, 0, 0, 0}},
+        {"room above", {10, 300, 450, 560}, {true, 160, false, 0}},
+        {"room above just enough", {10, 141, 450, 400}, {true, 1, false, 0}},
+        {"room of exactly the height is not enough", {10, 140, 450, 400}, {true, 0, true, 140}},
+        {"no room above", {10, 20, 450, 280}, {true, 0, true, 140}},
+        {"together as tall as the screen", {10, 300, 450, 760}, {false, 0, false, 0}},
     };
     for (const Case& c : cases) {
         DialogPlacement placement = PlaceProgramDialog(screen, dialog, c.keypad);

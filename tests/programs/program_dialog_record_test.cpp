@@ -44,7 +44,7 @@ TEST_F(RecordTest, KeypadClicksRecordIntoFn1AndEndProgrammingStoresAndLabels) {
     EXPECT_STREQ(Stored(1).name, "Sum");
     EXPECT_EQ(Text(Button(resources::kFunctionKey1)), "Sum");
     EXPECT_FALSE(ExtraKeysGreyed());
-    EXPECT_EQ(shell_.recorder.state.recording, 0);
+    EXPECT_FALSE(shell_.recorder.state.recording);
 }
 
 // Enter picks the highlighted entry of the dropped-down list; it is not End Programming.
@@ -65,7 +65,7 @@ TEST_F(RecordTest, EnterInTheDroppedListChoosesTheKey) {
         ASSERT_NE(Dialog(), nullptr);
         EXPECT_EQ(Text(NameField()), c.name);
         EXPECT_EQ(shell_.recorder.state.key, c.key) << c.name;
-        EXPECT_EQ(shell_.recorder.state.recording, 1);
+        EXPECT_TRUE(shell_.recorder.state.recording);
         Click(DialogItem(resources::kCancelProgramming));
     }
 }
@@ -203,7 +203,7 @@ TEST_F(RecordTest, CancelAfterRecordingAndRenamingChangesNothing) {
         EXPECT_EQ(Text(Button(resources::kFunctionKey1)), "Old");
         EXPECT_EQ(Text(Button(resources::kFunctionKey1 + 1)), "Fn2");
         EXPECT_FALSE(ExtraKeysGreyed());
-        EXPECT_EQ(shell_.recorder.state.recording, 0);
+        EXPECT_FALSE(shell_.recorder.state.recording);
     }
 }
 

@@ -27,7 +27,7 @@ TEST(ProgramSet, ExportedKeysImportWhole) {
               0u);
     programs::ProgramSet set;
     programs::ProgramSetFault fault;
-    ASSERT_EQ(programs::ReadProgramSet(text, set, fault), 1) << programs::DescribeFault(fault);
+    ASSERT_TRUE(programs::ReadProgramSet(text, set, fault)) << programs::DescribeFault(fault);
     EXPECT_TRUE(programs::HoldsProgramKeysAlone(text));
 
     programs::StoredKeys other;
@@ -47,10 +47,9 @@ TEST(ProgramSet, ExportedKeysImportWhole) {
 TEST(ProgramSet, GivesOnlyTheKeysItNames) {
     programs::ProgramSet set;
     programs::ProgramSetFault fault;
-    ASSERT_EQ(programs::ReadProgramSet("\xEF\xBB\xBF; VAT for the shop\r\n\r\n[program KEYS]\r\n"
-                                       "  fn3 = * 1.2 =  \r\nFN3 NAME=add VAT\r\n# end\r\n",
-                                       set, fault),
-              1)
+    ASSERT_TRUE(programs::ReadProgramSet("\xEF\xBB\xBF; VAT for the shop\r\n\r\n[program KEYS]\r\n"
+                                         "  fn3 = * 1.2 =  \r\nFN3 NAME=add VAT\r\n# end\r\n",
+                                         set, fault))
         << programs::DescribeFault(fault);
     programs::StoredKeys keys = VatKeys();
     bool changed[programs::kKeyCount];
@@ -82,7 +81,7 @@ TEST(ProgramSet, RefusedNamingTheLine) {
     for (const FaultCase& c : cases) {
         programs::ProgramSet set;
         programs::ProgramSetFault fault;
-        EXPECT_EQ(programs::ReadProgramSet(c.text, set, fault), 0) << c.text;
+        EXPECT_FALSE(programs::ReadProgramSet(c.text, set, fault)) << c.text;
         EXPECT_EQ(fault.line, c.line) << c.text;
         EXPECT_NE(fault.reason.find(c.reason), std::string::npos) << fault.reason;
     }
@@ -91,7 +90,7 @@ TEST(ProgramSet, RefusedNamingTheLine) {
 TEST(ProgramSet, TheFaultIsDescribedWithItsLine) {
     programs::ProgramSet set;
     programs::ProgramSetFault fault;
-    ASSERT_EQ(programs::ReadProgramSet("[Program keys]\n\nFn12=2\n", set, fault), 0);
+    ASSERT_FALSE(programs::ReadProgramSet("[Program keys]\n\nFn12=2\n", set, fault));
     EXPECT_EQ(programs::DescribeFault(fault),
               "Line 3 (Fn12=2): \"Fn12\" is not a key of Fn1 to Fn11");
 }

@@ -69,12 +69,12 @@ TEST_F(RecordingTest, AFunctionKeyRunsItsStoredProgramAndRecordsOnlyItsToken) {
     Press("<CLR><Fn3>");
     EXPECT_EQ(Display(), "9.");
     EXPECT_EQ(Recorded(), "<Fn2><Fn5><CLR><Fn3>");
-    EXPECT_EQ(session->recorder.RecordingOn(), 1);
+    EXPECT_TRUE(session->recorder.RecordingOn());
 
     EndRecording(session->recorder, session->stored, kKeyCount);
     Press("<CLR><Fn3>");
     EXPECT_EQ(Messages(), std::vector<std::string>{"Error in execution of Fn3"});
-    EXPECT_EQ(session->recorder.RecordingOn(), 0);
+    EXPECT_FALSE(session->recorder.RecordingOn());
 }
 
 TEST_F(RecordingTest, TheNumberBeingTypedStaysBeforeAFunctionKeysToken) {
@@ -125,13 +125,13 @@ TEST_F(RecordingTest, OneHundredTwentyEightCharactersStayWholeAndTheNextDigitBee
 TEST_F(RecordingTest, RecordingIsGivenBackItsValueAfterARun) {
     Store(1, "1");
     Press("<Fn1>");
-    EXPECT_EQ(session->recorder.RecordingOn(), 0);
+    EXPECT_FALSE(session->recorder.RecordingOn());
     Record(2);
     Press("<Fn1>");
-    EXPECT_EQ(session->recorder.RecordingOn(), 1);
+    EXPECT_TRUE(session->recorder.RecordingOn());
     Store(1, "<Fn1>"); // also after the run ended in the error box
     Press("<Fn1>");
-    EXPECT_EQ(session->recorder.RecordingOn(), 1);
+    EXPECT_TRUE(session->recorder.RecordingOn());
     EXPECT_EQ(Recorded(), "<Fn1><Fn1>");
 }
 

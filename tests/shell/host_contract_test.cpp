@@ -107,11 +107,27 @@ TYPED_TEST(HostContractTest, IndicesPastTheEndChangeNothing) {
     EXPECT_EQ(host.TapeItemText(-1), "");
 }
 
+TYPED_TEST(HostContractTest, MinusOneAppendsAndLeavesNothingSelected) {
+    core::Host& host = this->host;
+    host.TapeInsert(-1, "a"); // on an empty tape
+    host.TapeInsert(0, "b");
+    host.TapeSelect(0);
+    host.TapeInsert(-1, "c"); // below the selected item: it stays
+    EXPECT_EQ(this->Items(), (Items{"b", "a", "c"}));
+    EXPECT_EQ(host.TapeSelection(), 0);
+
+    host.TapeSelect(-1);
+    EXPECT_EQ(host.TapeSelection(), -1);
+    host.TapeSelect(-1); // with nothing selected
+    EXPECT_EQ(host.TapeSelection(), -1);
+    EXPECT_EQ(this->Items(), (Items{"b", "a", "c"}));
+}
+
 TYPED_TEST(HostContractTest, TheListIsNotDroppedAtFirstNorAfterItIsClosed) {
     core::Host& host = this->host;
-    EXPECT_EQ(host.TapeIsDropped(), 0);
+    EXPECT_FALSE(host.TapeIsDropped());
     host.TapeCloseDropDown();
-    EXPECT_EQ(host.TapeIsDropped(), 0);
+    EXPECT_FALSE(host.TapeIsDropped());
 }
 
 } // namespace host_contract

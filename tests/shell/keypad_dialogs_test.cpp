@@ -119,11 +119,11 @@ TEST_F(KeypadWindowTest, HelpContentsWithoutTheHelpFileSaysSoAndUsingHelpOpens) 
     EXPECT_EQ(platform_test::SeenBoxes()[0].text, "Quorvane Help not found");
     EXPECT_EQ(platform_test::SeenBoxes()[0].caption, "Quorvane");
     EXPECT_EQ(platform_test::SeenBoxes()[0].icon, MB_ICONSTOP);
-    EXPECT_EQ(shell.help_used, 0);
+    EXPECT_FALSE(shell.help_used);
 
     SendMessage(shell.window, WM_COMMAND, 40006, 0); // the viewer's own page
     EXPECT_EQ(platform_test::SeenBoxes().size(), 1u);
-    EXPECT_EQ(shell.help_used, 1);
+    EXPECT_TRUE(shell.help_used);
 }
 
 } // namespace

@@ -71,7 +71,7 @@ TEST_F(KeypadTapeTest, TurningTheOptionOnKeepsTheTapeAndOffRemovesItsFile) {
     Run();
     EXPECT_EQ(KeepTapeMarked(), MF_CHECKED);
     // What the end of a run saves, the run going on afterwards.
-    EXPECT_EQ(shell::SaveSettings(shell, nullptr), 1);
+    EXPECT_TRUE(shell::SaveSettings(shell, nullptr));
     EXPECT_EQ(ReadTape(), "           6.\n");
 
     SendMessage(shell.window, WM_COMMAND, resources::kMenuKeepTape, 0);

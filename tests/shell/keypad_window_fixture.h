@@ -60,7 +60,7 @@ class KeypadWindowTest : public testing::Test {
 
     shell::KeypadShell& Start(int show_command = SW_SHOWNORMAL) {
         shell::KeypadShell& shell = shell::TheShell();
-        EXPECT_EQ(shell::StartKeypad(shell, show_command, SettingsPath()), 1);
+        EXPECT_TRUE(shell::StartKeypad(shell, show_command, SettingsPath()));
         Run();
         return shell;
     }

@@ -81,9 +81,8 @@ TEST(Layout, ControlsStandInTheirWidenedColumns) {
     };
     for (const PlaceCase& c : cases) {
         shell::ControlPlace place;
-        ASSERT_EQ(shell::PlaceControl(IndexOf(c.command), c.form, kUnits,
-                                      shell::ExtraWidth(c.precision), place),
-                  1);
+        ASSERT_TRUE(shell::PlaceControl(IndexOf(c.command), c.form, kUnits,
+                                        shell::ExtraWidth(c.precision), place));
         EXPECT_EQ(place.left, c.place.left) << c.command << " at " << c.precision;
         EXPECT_EQ(place.top, c.place.top) << c.command << " at " << c.precision;
         EXPECT_EQ(place.width, c.place.width) << c.command << " at " << c.precision;
@@ -94,9 +93,9 @@ TEST(Layout, ControlsStandInTheirWidenedColumns) {
 TEST(Layout, CompactLayoutLeavesOutFn5ToFn11) {
     shell::ControlPlace place;
     for (int i = 0; i < shell::kLayoutControlCount; ++i) {
-        int shown = shell::PlaceControl(i, LayoutForm::Compact, kUnits, 0, place);
-        EXPECT_EQ(shown, i < shell::kCompactControlCount ? 1 : 0) << i;
-        EXPECT_EQ(shell::PlaceControl(i, LayoutForm::Full, kUnits, 0, place), 1) << i;
+        bool shown = shell::PlaceControl(i, LayoutForm::Compact, kUnits, 0, place);
+        EXPECT_EQ(shown, i < shell::kCompactControlCount) << i;
+        EXPECT_TRUE(shell::PlaceControl(i, LayoutForm::Full, kUnits, 0, place)) << i;
     }
 }
 

@@ -124,11 +124,11 @@ TEST(SettingsFile, SaveAndLoadKeepFullLengthNamesAndProgramsAndTheFigures) {
     program128.resize(128);
     std::strcpy(keys.keys[9].name, name15.c_str());
     std::strcpy(keys.keys[9].program, program128.c_str());
-    ASSERT_EQ(shell::SaveShellSettings(settings, keys, path), 1);
+    ASSERT_TRUE(shell::SaveShellSettings(settings, keys, path));
 
     shell::ShellSettings read;
     programs::StoredKeys read_keys;
-    EXPECT_EQ(shell::LoadShellSettings(read, read_keys, {}, path), 1);
+    EXPECT_TRUE(shell::LoadShellSettings(read, read_keys, {}, path));
     EXPECT_EQ(std::string(read_keys.keys[9].name), name15);
     EXPECT_EQ(std::string(read_keys.keys[9].program), program128);
     EXPECT_EQ(read.memory1, 0.333333333333333); // the 15-figure value, not one third
@@ -146,11 +146,11 @@ TEST(SettingsFile, UnreadableFilesGiveDefaultsAndASaveWritesAWholeFile) {
 
     shell::ShellSettings settings;
     programs::StoredKeys keys;
-    EXPECT_EQ(shell::LoadShellSettings(settings, keys, {}, scratch.Path("QUORVANE.INI")), 1);
+    EXPECT_TRUE(shell::LoadShellSettings(settings, keys, {}, scratch.Path("QUORVANE.INI")));
     EXPECT_EQ(settings.font_size, 12);
     EXPECT_EQ(settings.memory1, 5.0);
     EXPECT_EQ(settings.precision, 10);
-    ASSERT_EQ(shell::SaveShellSettings(settings, keys, scratch.Path("QUORVANE.INI")), 1);
+    ASSERT_TRUE(shell::SaveShellSettings(settings, keys, scratch.Path("QUORVANE.INI")));
     std::string saved = scratch.Read("QUORVANE.INI");
     EXPECT_EQ(saved.find('\0'), std::string::npos);
     std::size_t keys_written = 0;
@@ -162,10 +162,10 @@ TEST(SettingsFile, UnreadableFilesGiveDefaultsAndASaveWritesAWholeFile) {
     scratch.MakeFolder("FOLDER.INI");
     shell::ShellSettings from_folder;
     from_folder.precision = 12;
-    EXPECT_EQ(shell::LoadShellSettings(from_folder, keys, {7, 9}, scratch.Path("FOLDER.INI")), 0);
+    EXPECT_FALSE(shell::LoadShellSettings(from_folder, keys, {7, 9}, scratch.Path("FOLDER.INI")));
     EXPECT_EQ(from_folder.precision, 8);
     EXPECT_EQ(from_folder.window_left, 7);
-    EXPECT_EQ(shell::SaveShellSettings(from_folder, keys, scratch.Path("FOLDER.INI")), 0);
+    EXPECT_FALSE(shell::SaveShellSettings(from_folder, keys, scratch.Path("FOLDER.INI")));
 }
 
 } // namespace

@@ -81,7 +81,7 @@ TEST(KeptTape, ReadAsFarAsItIsSound) {
 // every size and sign, the not-finite ones, and numbers being typed.
 TEST(KeptTape, EveryDisplayTextIsATapeItem) {
     core::EvalStack stack;
-    ASSERT_EQ(core::CreateEvalStack(stack), 1);
+    ASSERT_TRUE(core::CreateEvalStack(stack));
     core::DisplayFormat format;
     const double values[] = {0.0,
                              1.0,

@@ -26,7 +26,7 @@ class KeyScriptTest : public ::testing::TestWithParam<ScriptCase> {};
 TEST_P(KeyScriptTest, ReadsCommandsAsThePlayerDoes) {
     std::vector<tools::ScriptStep> steps;
     std::string error;
-    ASSERT_EQ(tools::ParseKeyScript(GetParam().script, steps, error), 1) << error;
+    ASSERT_TRUE(tools::ParseKeyScript(GetParam().script, steps, error)) << error;
     std::vector<int> commands;
     for (const tools::ScriptStep& step : steps) {
         EXPECT_EQ(step.kind, StepKind::Command);
@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Script, KeyScriptTest, ::testing::ValuesIn(kScriptCases
 TEST(KeyScriptNamesTest, BracedNamesWithArguments) {
     std::vector<tools::ScriptStep> steps;
     std::string error;
-    ASSERT_EQ(tools::ParseKeyScript("{PICK 3}1{PREC 15}{PREC 2}{CLIP  42abc}{CLIP}", steps, error),
-              1)
+    ASSERT_TRUE(
+        tools::ParseKeyScript("{PICK 3}1{PREC 15}{PREC 2}{CLIP  42abc}{CLIP}", steps, error))
         << error;
     ASSERT_EQ(steps.size(), 6u);
     EXPECT_EQ(steps[0].kind, StepKind::Pick);
@@ -76,7 +76,7 @@ TEST(KeyScriptNamesTest, FaultsAreNamedAndGiveNoSteps) {
     for (const char* script : faults) {
         std::vector<tools::ScriptStep> steps;
         std::string error;
-        EXPECT_EQ(tools::ParseKeyScript(script, steps, error), 0) << script;
+        EXPECT_FALSE(tools::ParseKeyScript(script, steps, error)) << script;
         EXPECT_TRUE(steps.empty()) << script;
         EXPECT_FALSE(error.empty()) << script;
     }

@@ -52,21 +52,21 @@ TEST(MemoryHostTest, AMillionItemsKeepTheirOrder) {
 TEST(MemoryHostTest, ClipboardMenuCaptionsAndCounts) {
     tools::MemoryHost host;
     std::string text = "kept";
-    EXPECT_EQ(host.ClipboardHasText(), 0);
-    EXPECT_EQ(host.ClipboardGetText(100, text), 0);
+    EXPECT_FALSE(host.ClipboardHasText());
+    EXPECT_FALSE(host.ClipboardGetText(100, text));
     EXPECT_EQ(text, "kept");
     host.clipboard = std::string("12\0"
                                  "34",
                                  5);
-    EXPECT_EQ(host.ClipboardGetText(100, text), 1);
+    EXPECT_TRUE(host.ClipboardGetText(100, text));
     EXPECT_EQ(text, "12"); // reading stops at the terminator
     host.ClipboardSetText("123456");
-    EXPECT_EQ(host.ClipboardGetText(4, text), 1);
+    EXPECT_TRUE(host.ClipboardGetText(4, text));
     EXPECT_EQ(text, "1234");
 
-    EXPECT_EQ(host.MenuItemEnabled(core::kMenuPaste), 1);
-    host.EnableMenuItem(core::kMenuPaste, 0);
-    EXPECT_EQ(host.MenuItemEnabled(core::kMenuPaste), 0);
+    EXPECT_TRUE(host.MenuItemEnabled(core::kMenuPaste));
+    host.EnableMenuItem(core::kMenuPaste, false);
+    EXPECT_FALSE(host.MenuItemEnabled(core::kMenuPaste));
 
     EXPECT_EQ(host.ButtonCaption(11), "Mem  1 &Recall");
     EXPECT_EQ(host.ButtonCaption(12), "Mem  2 Recall");
@@ -82,7 +82,7 @@ TEST(MemoryHostTest, ClipboardMenuCaptionsAndCounts) {
     request.icon = core::MessageIcon::Information;
     host.ShowMessageBox(request);
     EXPECT_EQ(host.beeps, 2);
-    EXPECT_EQ(host.quit_posted, 1);
+    EXPECT_TRUE(host.quit_posted);
     ASSERT_EQ(host.messages.size(), 1u);
     EXPECT_EQ(host.messages[0].caption, "Title");
     EXPECT_EQ(host.messages[0].icon, core::MessageIcon::Information);
