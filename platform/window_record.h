@@ -70,8 +70,8 @@ void UnmapWidget(QWidget* widget);
 const ClassRecord* FindClass(const char* name);
 const ClassRecord* BuiltinClass(ClassKind kind);
 
-// 1 if the window is a top-level window (not a control).
-inline int IsTopLevel(const Window* window) {
+// Whether the window is a top-level window (not a control).
+inline bool IsTopLevel(const Window* window) {
     return window->parent == nullptr;
 }
 
