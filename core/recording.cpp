@@ -69,14 +69,15 @@ void RecordEntry(Calculator& calc) {
         CommitTail(calc);
     }
     const KeypadState& k = calc.keypad;
-    std::uint16_t start =
-        calc.recorded.entry_start < k.EntryLength ? calc.recorded.entry_start : k.EntryLength;
-    std::string_view keys(k.EntryBuffer + start, k.EntryLength - start);
-    if (keys.empty()) {
-        // A further leading zero after a token: the entry keeps its one "0", but the key
-        // may have pushed the pending operator, so it is written itself.
-        keys = "0";
+    if (calc.recorded.entry_start >= k.EntryLength) {
+        // A further leading zero after a token or after a number the stack refused: the
+        // entry keeps its one "0", but the key may have pushed the pending operator, so it
+        // is written itself, and the keys that go on with the number keep it (a point
+        // pushes no operator in its place).
+        calc.recorded.entry_start = 0;
     }
+    std::string_view keys(k.EntryBuffer + calc.recorded.entry_start,
+                          k.EntryLength - calc.recorded.entry_start);
     Append(calc, keys, AppendKind::Provisional, WhenFull::Beep);
     Written(calc, Kind::Entry);
 }

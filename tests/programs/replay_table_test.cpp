@@ -61,6 +61,7 @@ TEST(RecordedReplay, ProgramsReplayWhatWasKeyed) {
         {"12<M1C>3=", "123.", "12<M1C>3 = "},
         {"5<1/x>3<1/x>(=", "15.", "5<1/x>3<1/x> (  = "}, // 3 could not be pushed: still typed
         {"7<Fn3>0=", "17.", "7<Fn3>0 = "},               // 7 + 10
+        {"5<1/x>0*0.=", "0.", "5<1/x>0 * 0. = "},        // 0 refused: the second 0 pushes the "*"
         // "(" is written as itself: it neither repeats ")" nor becomes an operator key.
         {"1+2*(3+4)(5)=", "15.", "1 + 2 * ( 3 + 4 )  ( 5 )  = "},
         {"1+2(3)=", "7.", "1 + 2 ( 3 )  = "},
