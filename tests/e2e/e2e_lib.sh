@@ -13,8 +13,14 @@ start_xvfb -screen 0 "${screen:-1024x768x24}"
 work=$(mktemp -d)
 at_exit rm -rf "$work"
 pids=()
+# Only the copies still running: the number of one that has ended may be another
+# process's by now (process numbers wrap quickly while tests run side by side).
 kill_started() {
-    for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done
+    local running_jobs
+    running_jobs=$(jobs -pr)
+    for p in "${pids[@]}"; do
+        grep -qx "$p" <<<"$running_jobs" && kill -9 "$p" 2>/dev/null || true
+    done
 }
 at_exit kill_started
 fail() { echo "FAIL: $*" >&2; exit 1; }
