@@ -8,6 +8,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -15,12 +16,16 @@ namespace platform {
 
 namespace {
 
-// The window whose widget's native window is id; null for any other (a window of ours
-// destroyed by ourselves is gone from the tree before its notice comes).
+// The window whose widget's native window is id now; null for any other (a window of ours
+// destroyed by ourselves is gone from the tree before its notice comes). Asked of the
+// widget's QWindow, not of the widget: under a window manager Qt may make a new native
+// window for a shown-again window whose flags changed (staying on top), and the widget's
+// own id then still names the old one, whose notice must not close the window.
 WindowHandle WindowOfNativeId(xcb_window_t id) {
     for (Window* window : TopLevelWindows()) {
         QWidget* widget = WidgetOf(window);
-        if (widget && widget->internalWinId() == static_cast<WId>(id))
+        QWindow* native = widget ? widget->windowHandle() : nullptr;
+        if (native && native->handle() && native->winId() == static_cast<WId>(id))
             return window;
     }
     return nullptr;

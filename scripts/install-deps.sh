@@ -6,7 +6,7 @@ set -euo pipefail
 build_packages=(build-essential cmake ninja-build clang libclang-rt-14-dev
   qt6-base-dev libxcb1-dev libsimpleini-dev libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev fonts-liberation fonts-dejavu-core librsvg2-bin file)
-test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick locales
+test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick locales openbox
   libx11-dev python3 desktop-file-utils appstream lintian
   dbus at-spi2-core python3-pyatspi python3-dbus)
 

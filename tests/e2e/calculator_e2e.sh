@@ -9,6 +9,9 @@
 #   menus    the menus from the keyboard: Alt+C then K, Alt alone, F10 and the arrows
 #            switch the layout; F10 is Fn10 in the full layout; Alt+O and Alt+M stay
 #            the memory keys; Alt+H then A opens the About box
+#   ontop    under a window manager (openbox): Always on Top on and off by Ctrl+T, the
+#            window minimised by the desktop, and a double click on the icon brings the
+#            keypad back (the window made anew on the way must not end the calculator)
 set -euo pipefail
 program=$1
 scenario=$2
@@ -86,6 +89,33 @@ menus)
     about=$(window_named 'About Quorvane')
     [ -n "$about" ] || fail "Alt+H, A opened no About box"
     keys_to "$about" Return
+    keys_to "$keypad" F
+    ends_with_zero "$running"
+    ;;
+ontop)
+    need_command openbox openbox
+    openbox >/dev/null 2>&1 &
+    at_exit kill $!
+    # The window manager is ready once it has named itself on the root window.
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+    start
+    keys_to "$keypad" ctrl+t
+    xprop -id "$keypad" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "Ctrl+T did not keep it on top"
+    keys_to "$keypad" ctrl+t
+    xprop -id "$keypad" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && fail "a second Ctrl+T left it on top"
+    xdotool windowminimize --sync "$keypad"
+    sleep 0.5
+    # The icon stands at the bottom left of the screen, 36 pixels square, 4 from the edges.
+    xdotool mousemove 22 746 click --repeat 2 --delay 80 1
+    sleep 1
+    kill -0 "$running" || fail "the calculator ended when its icon was double-clicked"
+    keypad=$(window_named 'Quorvane ver. 1.3a')
+    [ -n "$keypad" ] || fail "the double click on the icon did not bring the keypad back"
+    keys_to "$keypad" c 6 asterisk 7 equal ctrl+c
+    [ "$(xclip -o -selection clipboard)" = "42.000000" ] || fail "6*7= gave '$(xclip -o -selection clipboard)'"
     keys_to "$keypad" F
     ends_with_zero "$running"
     ;;
