@@ -17,12 +17,6 @@ program=$1
 scenario=$2
 source "$(dirname "$0")/e2e_lib.sh"
 
-ends_with_zero() {
-    local status=0
-    timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"
-    wait "$1" || status=$?
-    [ "$status" = 0 ] || fail "exit code $status"
-}
 
 case $scenario in
 keys)
@@ -33,13 +27,13 @@ keys)
     keys_to "$keypad" c ctrl+v plus 2 1 equal ctrl+c
     [ "$(xclip -o -selection clipboard)" = "42.000000" ] || fail "pasted 21 + 21 gave '$(xclip -o -selection clipboard)'"
     keys_to "$keypad" F
-    ends_with_zero "$running"
+    ends_with "$running" 0
     ;;
 memory)
     start
     [ ! -e "$settings" ] || fail "the settings file was written before the end"
     keys_to "$keypad" 1 2 period 5 o F
-    ends_with_zero "$running"
+    ends_with "$running" 0
     grep -qx 'Mem 1=12.5000000000000' "$settings" || fail "no Mem 1 in: $(cat "$settings")"
     [ "$(grep -c = "$settings")" = 36 ] || fail "not 36 keys"
     ;;
@@ -56,11 +50,11 @@ second)
     [ -n "$box" ] || fail "the second copy showed no message"
     import -window "$box" "$work/box.png" 2>/dev/null || true
     keys_to "$box" Return
-    ends_with_zero "$second"
+    ends_with "$second" 0
     [ ! -e "$settings" ] || fail "the second copy wrote the settings file"
     kill -0 "$first" || fail "the first copy ended"
     keys_to "$keypad" F
-    ends_with_zero "$first"
+    ends_with "$first" 0
     ;;
 sigterm)
     start
@@ -90,7 +84,7 @@ menus)
     [ -n "$about" ] || fail "Alt+H, A opened no About box"
     keys_to "$about" Return
     keys_to "$keypad" F
-    ends_with_zero "$running"
+    ends_with "$running" 0
     ;;
 ontop)
     need_command openbox openbox
@@ -117,7 +111,7 @@ ontop)
     keys_to "$keypad" c 6 asterisk 7 equal ctrl+c
     [ "$(xclip -o -selection clipboard)" = "42.000000" ] || fail "6*7= gave '$(xclip -o -selection clipboard)'"
     keys_to "$keypad" F
-    ends_with_zero "$running"
+    ends_with "$running" 0
     ;;
 *)
     fail "no scenario $scenario"

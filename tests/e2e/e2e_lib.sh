@@ -24,6 +24,13 @@ kill_started() {
 }
 at_exit kill_started
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# Fails unless process $1 ends (within 20 seconds) with exit code $2.
+ends_with() {
+    local status=0
+    timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"
+    wait "$1" || status=$?
+    [ "$status" = "$2" ] || fail "exit code $status, not $2"
+}
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/quorvane/QUORVANE.INI
 

@@ -13,13 +13,6 @@ program=$1
 scenario=$2
 source "$(dirname "$0")/e2e_lib.sh"
 
-# Fails unless process $1 ends (within 20 seconds) with exit code $2.
-ends_with() {
-    local status=0
-    timeout 20 tail --pid="$1" -f /dev/null || fail "the program did not end"
-    wait "$1" || status=$?
-    [ "$status" = "$2" ] || fail "exit code $status, not $2"
-}
 # Answers the box titled "Quorvane" that must come up now.
 answer_box() {
     local box
