@@ -43,25 +43,46 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+enum class Followed {
+    Yes,       // real names the file a save replaces (or creates)
+    Untrusted, // a link on the way belongs to someone else than this user and the file's owner
+    Failed,    // the links go round or cannot be read; errno says why
+};
+
+// A link is followed only when it belongs to this user or to the owner of the file it
+// names: another user who may write the folder could otherwise plant a link that makes
+// this user (root, say) replace a file the planter may not write. A link to nothing is
+// followed only when it is this user's own.
+bool LinkTrusted(const struct stat& link, const std::string& path) {
+    if (link.st_uid == geteuid()) {
+        return true;
+    }
+    struct stat named {};
+    return stat(path.c_str(), &named) == 0 && named.st_uid == link.st_uid;
+}
+
 // The path with every symbolic link at its end followed; a link to nothing gives the
-// path it names. False with errno set when the links go round or cannot be read.
-bool FollowLinks(const std::string& path, std::string& real) {
+// path it names.
+Followed FollowLinks(const std::string& path, std::string& real) {
     real = path;
     for (int hop = 0; hop <= kMostLinks; ++hop) {
         struct stat info {};
         if (lstat(real.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
-            return true; // what is not there is created; other errors show at the save
+            return Followed::Yes; // what is not there is created; other errors show at the save
+        }
+        if (!LinkTrusted(info, real)) {
+            return Followed::Untrusted;
         }
         char target[PATH_MAX];
         ssize_t length = readlink(real.c_str(), target, sizeof target - 1);
         if (length < 0) {
-            return false;
+            return Followed::Failed;
         }
         target[length] = '\0';
         real = target[0] == '/' ? std::string(target) : FolderOf(real) + "/" + target;
     }
     errno = ELOOP;
-    return false;
+    return Followed::Failed;
 }
 
 bool NoWriteBit(const struct stat& info) {
@@ -179,6 +200,10 @@ bool ReplaceIn(int folder, const std::string& base, std::string_view content, mo
 } // namespace
 
 FileFound FindFile(const std::string& path) {
+    std::string real;
+    if (FollowLinks(path, real) == Followed::Untrusted) {
+        return FileFound::NotRegular;
+    }
     struct stat info {};
     if (stat(path.c_str(), &info) != 0) {
         return errno == ENOENT ? FileFound::Missing : FileFound::Unreadable;
@@ -201,7 +226,12 @@ bool SaveFileAtomically(const std::string& path, std::string_view content, std::
         errno = ENOENT;
         return FailWithErrno(reason);
     }
-    if (!FollowLinks(path, real)) {
+    switch (FollowLinks(path, real)) {
+    case Followed::Yes:
+        break;
+    case Followed::Untrusted:
+        return Fail(reason, kNotRegularText);
+    case Followed::Failed:
         return FailWithErrno(reason);
     }
     const std::string base = NameOf(real);

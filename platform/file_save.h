@@ -7,7 +7,8 @@
 
 namespace platform {
 
-// What stands at a path, links followed.
+// What stands at a path, links followed (a link SaveFileAtomically will not follow is
+// NotRegular).
 enum class FileFound {
     Missing,    // nothing, or a link to nothing: a save creates the file
     Writable,   // a regular file this user may read and replace
@@ -21,7 +22,9 @@ FileFound FindFile(const std::string& path);
 
 // Replaces the file at path with content in one step, so that a crash, a kill or a full
 // disk leaves either the old file or the new one, whole:
-//   - a symbolic link at path is followed, and the file it names is the one replaced;
+//   - a symbolic link at path is followed, and the file it names is the one replaced,
+//     but only a link of this user's own or of the named file's owner: one planted by
+//     another user is refused as "Not a regular file" (as is its link to nothing);
 //   - anything but a regular file (or nothing) at that place is refused, as is a file
 //     that is read-only (FindFile) or that this user cannot read;
 //   - the new text goes to a temporary file beside the real one, "<name>.tmp-<pid>-<n>",

@@ -49,7 +49,7 @@ struct PlaceCase {
     bool saved;
     const char* reason;      // "" when saved
     const char* real;        // the file that gets the new text, relative; "" when none
-    bool needs_root = false; // making it needs root (a device)
+    bool needs_root = false; // making it needs root (a device, another user's link)
 };
 
 void MakeNothing(const ScratchFolder&) {}
@@ -98,6 +98,25 @@ void MakeLinkToDevice(const ScratchFolder& s) {
     std::filesystem::rename(s.Path("at/QUORVANE.INI"), s.Path("null"));
     std::filesystem::create_symlink(s.Path("null"), s.Path("at/QUORVANE.INI"));
 }
+// Links another user planted in a folder this user saves to (run as root: nobody plants).
+void GiveLinkToNobody(const ScratchFolder& s) {
+    [[maybe_unused]] int ignored =
+        lchown(s.Path("at/QUORVANE.INI").c_str(), platform_test::kNobody, platform_test::kNogroup);
+}
+void MakePlantedLinkToOurFile(const ScratchFolder& s) {
+    MakeAbsoluteLink(s);
+    GiveLinkToNobody(s);
+}
+void MakePlantedLinkToNothing(const ScratchFolder& s) {
+    MakeLinkToNothing(s);
+    GiveLinkToNobody(s);
+}
+void MakePlantedLinkToTheirFile(const ScratchFolder& s) {
+    MakeAbsoluteLink(s);
+    GiveLinkToNobody(s);
+    [[maybe_unused]] int ignored = chown(s.Path("dotfiles/quorvane.ini").c_str(),
+                                         platform_test::kNobody, platform_test::kNogroup);
+}
 void MakeReadOnlyFile(const ScratchFolder& s) {
     s.Write("at/QUORVANE.INI", "old");
     chmod(s.Path("at/QUORVANE.INI").c_str(), 0444);
@@ -120,11 +139,17 @@ TEST(SaveFileAtomically, WhatStandsAtThePathDecidesWhatIsReplaced) {
         {"a device", MakeDevice, FileFound::NotRegular, false, "Not a regular file", "", true},
         {"a link to a device", MakeLinkToDevice, FileFound::NotRegular, false, "Not a regular file",
          "", true},
+        {"another user's link to our file", MakePlantedLinkToOurFile, FileFound::NotRegular, false,
+         "Not a regular file", "", true},
+        {"another user's link to nothing", MakePlantedLinkToNothing, FileFound::NotRegular, false,
+         "Not a regular file", "", true},
+        {"another user's link to their file", MakePlantedLinkToTheirFile, FileFound::Writable, true,
+         "", "dotfiles/quorvane.ini", true},
     };
     for (const PlaceCase& c : cases) {
         SCOPED_TRACE(c.what);
         if (c.needs_root && geteuid() != 0) {
-            std::printf("skipped \"%s\": making a device needs root\n", c.what);
+            std::printf("skipped \"%s\": making it needs root\n", c.what);
             continue;
         }
         ScratchFolder scratch;
