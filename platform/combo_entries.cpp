@@ -2,7 +2,7 @@
 
 #include "platform/accessible_words.h"
 
-#include <iterator>
+#include <cstddef>
 
 namespace platform {
 
@@ -55,16 +55,14 @@ bool ComboEntries::removeRows(int row, int count, const QModelIndex& parent) {
     return true;
 }
 
-void ComboEntries::InsertTexts(int row, const QStringList& texts) {
-    if (row < 0 || row > rowCount() || texts.isEmpty())
+void ComboEntries::InsertTexts(int row, const std::string_view* texts, std::size_t count) {
+    if (row < 0 || row > rowCount() || count == 0)
         return;
-    beginInsertRows(QModelIndex(), row, row + static_cast<int>(texts.size()) - 1);
-    std::vector<std::string> added;
-    added.reserve(static_cast<std::size_t>(texts.size()));
-    for (auto text = texts.rbegin(); text != texts.rend(); ++text)
-        added.push_back(text->toStdString());
-    reversed_.insert(reversed_.end() - row, std::make_move_iterator(added.begin()),
-                     std::make_move_iterator(added.end()));
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(count) - 1);
+    // Held oldest first: the list's first new entry is the last of them here.
+    auto first = reversed_.insert(reversed_.end() - row, count, std::string());
+    for (std::size_t i = 0; i < count; ++i)
+        first[static_cast<std::ptrdiff_t>(count - 1 - i)].assign(texts[i]);
     endInsertRows();
 }
 

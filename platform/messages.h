@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -151,9 +152,10 @@ struct TextBuffer {
     std::size_t size = 0;
 };
 
-// Texts for CB_INSERTSTRINGS, in order.
+// Texts for CB_INSERTSTRINGS, in order: views into the caller's bytes (a file read whole),
+// which the list copies once, into its own entries.
 struct TextList {
-    const std::string* texts = nullptr;
+    const std::string_view* texts = nullptr;
     std::size_t count = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "shell/tape_text.h"
 
+#include <algorithm>
+
 namespace shell {
 
 namespace {
@@ -69,6 +71,14 @@ bool IsWordShown(std::string_view text) {
     return text == "ERROR." || text == "inf" || text == "-inf" || text == "nan" || text == "-nan";
 }
 
+// The line at the start of bytes, without its line end, taken off them.
+std::string_view NextLine(std::string_view& bytes) {
+    std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    return line;
+}
+
 std::string CsvValue(std::string_view item) {
     ItemParts parts = PartsOf(item);
     if (!IsNumberMantissa(parts.mantissa)) {
@@ -127,18 +137,28 @@ std::string KeptTapeText(const std::vector<std::string>& items) {
     return text;
 }
 
-std::vector<std::string> ReadKeptTapeText(std::string_view bytes) {
-    std::vector<std::string> items;
+std::vector<std::string_view> ReadKeptTapeText(std::string_view bytes) {
+    std::vector<std::string_view> items;
+    items.reserve(std::min(kKeptTapeLimit, bytes.size() / 2 + 1)); // a line has 2 bytes or more
     while (!bytes.empty() && items.size() < kKeptTapeLimit) {
-        std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!IsTapeItemText(line)) {
-            break;
+        std::string_view line = NextLine(bytes);
+        if (IsTapeItemText(line)) {
+            items.push_back(line);
         }
-        items.emplace_back(line);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
     }
     return items;
+}
+
+bool ReadsAsKeptTape(std::string_view bytes) {
+    if (bytes.empty()) {
+        return true;
+    }
+    while (!bytes.empty()) {
+        if (IsTapeItemText(NextLine(bytes))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsTapeItemText(std::string_view text) {
@@ -156,6 +176,9 @@ bool IsTapeItemText(std::string_view text) {
 }
 
 std::string KeptTapePath(const std::string& settings_path) {
+    if (settings_path.empty()) {
+        return ""; // no settings file (no home folder): no tape beside it either
+    }
     std::size_t slash = settings_path.find_last_of('/');
     std::string folder = slash == std::string::npos ? "" : settings_path.substr(0, slash + 1);
     return folder + "QUORVANE.TAP";

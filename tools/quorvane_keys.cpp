@@ -46,10 +46,9 @@ int main(int argc, char** argv) {
 
     auto session = std::make_unique<tools::KeysSession>();
     shell::ShellSettings settings;
-    if (options.settings) {
-        tools::LoadKeysSettings(*options.settings, settings, session->stored);
-    }
-    if (options.programs && !tools::LoadKeysPrograms(*options.programs, session->stored, error)) {
+    if ((options.settings &&
+         !tools::LoadKeysSettings(*options.settings, settings, session->stored, error)) ||
+        (options.programs && !tools::LoadKeysPrograms(*options.programs, session->stored, error))) {
         std::fprintf(stderr, "quorvane-keys: %s\n", error.c_str());
         return kExitBadUse;
     }
@@ -76,9 +75,10 @@ int main(int argc, char** argv) {
                                                       nlohmann::json::error_handler_t::replace)
                   << '\n';
     }
-    if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save)) {
-        std::fprintf(stderr, "quorvane-keys: the settings could not be saved to %s\n",
-                     options.save->c_str());
+    std::string reason;
+    if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save, &reason)) {
+        std::fprintf(stderr, "quorvane-keys: the settings could not be saved to %s: %s\n",
+                     options.save->c_str(), reason.c_str());
         return kExitSaveFailed;
     }
     return 0;
