@@ -2,6 +2,7 @@
 
 #include "platform/accessible_words.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace platform {
@@ -55,14 +56,18 @@ bool ComboEntries::removeRows(int row, int count, const QModelIndex& parent) {
     return true;
 }
 
-void ComboEntries::InsertTexts(int row, const std::string_view* texts, std::size_t count) {
+void ComboEntries::InsertTexts(int row, std::string_view lines, std::size_t count) {
     if (row < 0 || row > rowCount() || count == 0)
         return;
     beginInsertRows(QModelIndex(), row, row + static_cast<int>(count) - 1);
     // Held oldest first: the list's first new entry is the last of them here.
-    auto first = reversed_.insert(reversed_.end() - row, count, std::string());
-    for (std::size_t i = 0; i < count; ++i)
-        first[static_cast<std::ptrdiff_t>(count - 1 - i)].assign(texts[i]);
+    auto entry = reversed_.insert(reversed_.end() - row, count, std::string()) +
+                 static_cast<std::ptrdiff_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t end = std::min(lines.find('\n'), lines.size());
+        (--entry)->assign(lines.substr(0, end));
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+    }
     endInsertRows();
 }
 

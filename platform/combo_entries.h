@@ -25,8 +25,9 @@ class ComboEntries final : public QAbstractListModel {
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
-    // Many texts put in at row, in order, as one change; each is copied once, into its entry.
-    void InsertTexts(int row, const std::string_view* texts, std::size_t count);
+    // Many texts put in at row, in order, as one change: the first count lines of lines,
+    // each ended by '\n'; each is copied once, into its entry.
+    void InsertTexts(int row, std::string_view lines, std::size_t count);
 
   private:
     // Row r of the list is reversed_[size - 1 - r].

@@ -81,7 +81,7 @@ void InsertEntries(ComboWidget* combo, int at, const TextList& list) {
         return;
     int selected = combo->currentIndex();
     combo->Quietly([&] {
-        entries->InsertTexts(at, list.texts, list.count);
+        entries->InsertTexts(at, list.lines, list.count);
         if (selected >= at)
             combo->setCurrentIndex(selected + static_cast<int>(list.count));
     });

@@ -152,10 +152,10 @@ struct TextBuffer {
     std::size_t size = 0;
 };
 
-// Texts for CB_INSERTSTRINGS, in order: views into the caller's bytes (a file read whole),
-// which the list copies once, into its own entries.
+// Texts for CB_INSERTSTRINGS, in order: count texts, each ended by '\n', in one block (a
+// file as read), which the list copies once, into its own entries.
 struct TextList {
-    const std::string_view* texts = nullptr;
+    std::string_view lines;
     std::size_t count = 0;
 };
 

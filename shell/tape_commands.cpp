@@ -107,8 +107,8 @@ void RestoreKeptTape(KeypadShell& shell) {
     }
     // In one change of the list, each item copied once from the file's bytes into it: item
     // by item, or through copies of their own, 10,000 items would slow the start.
-    std::vector<std::string_view> items = ReadKeptTapeText(bytes);
-    TextList list{items.data(), items.size()};
+    std::size_t count = ReadKeptTapeText(bytes);
+    TextList list{bytes, count};
     SendDlgItemMessage(shell.window, resources::kDisplayTape, CB_INSERTSTRINGS, 1,
                        reinterpret_cast<LParam>(&list));
 }

@@ -1,6 +1,6 @@
 #include "shell/tape_text.h"
 
-#include <algorithm>
+#include <cstring>
 
 namespace shell {
 
@@ -137,16 +137,28 @@ std::string KeptTapeText(const std::vector<std::string>& items) {
     return text;
 }
 
-std::vector<std::string_view> ReadKeptTapeText(std::string_view bytes) {
-    std::vector<std::string_view> items;
-    items.reserve(std::min(kKeptTapeLimit, bytes.size() / 2 + 1)); // a line has 2 bytes or more
-    while (!bytes.empty() && items.size() < kKeptTapeLimit) {
-        std::string_view line = NextLine(bytes);
-        if (IsTapeItemText(line)) {
-            items.push_back(line);
-        }
+std::size_t ReadKeptTapeText(std::string& bytes) {
+    if (!bytes.empty() && bytes.back() != '\n') {
+        bytes += '\n';
     }
-    return items;
+    // The items move up over the lines left out; nothing moves while there are none.
+    std::size_t count = 0;
+    std::size_t kept = 0;
+    std::string_view rest = bytes;
+    while (!rest.empty() && count < kKeptTapeLimit) {
+        std::string_view line = NextLine(rest);
+        if (!IsTapeItemText(line)) {
+            continue;
+        }
+        std::size_t at = static_cast<std::size_t>(line.data() - bytes.data());
+        if (at != kept) {
+            std::memmove(bytes.data() + kept, line.data(), line.size() + 1);
+        }
+        kept += line.size() + 1;
+        ++count;
+    }
+    bytes.resize(kept);
+    return count;
 }
 
 bool ReadsAsKeptTape(std::string_view bytes) {

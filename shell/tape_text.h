@@ -29,10 +29,10 @@ std::string SavedTapeText(const std::vector<std::string>& items, TapeFormat form
 // The kept tape's file: the first kKeptTapeLimit items as shown, newest first, one a line.
 std::string KeptTapeText(const std::vector<std::string>& items);
 
-// The items of a kept tape's file, newest first, as views into bytes: a line that is no
-// display text (damaged, or written by hand) is left out and reading goes on; it stops
-// after kKeptTapeLimit items.
-std::vector<std::string_view> ReadKeptTapeText(std::string_view bytes);
+// A kept tape's file read in place: bytes keep only its items, newest first, each ended by
+// a line end. A line that is no display text (damaged, or written by hand) is left out and
+// reading goes on; it stops after kKeptTapeLimit items. Answers the number of items.
+std::size_t ReadKeptTapeText(std::string& bytes);
 
 // Whether a file's bytes read as a kept tape: empty, or with a line that is a display
 // text. Anything else is some other file, which the kept tape must never replace.

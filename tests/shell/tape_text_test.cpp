@@ -47,8 +47,9 @@ TEST(KeptTape, WrittenAsShownNewestFirstAndCappedAtTheLimit) {
     std::string text = shell::KeptTapeText(many);
     EXPECT_EQ(text.size(), shell::kKeptTapeLimit * 14);
     EXPECT_EQ(text.substr(0, 14), "           9.\n");
-    EXPECT_EQ(shell::ReadKeptTapeText(text).size(), shell::kKeptTapeLimit);
-    EXPECT_EQ(shell::ReadKeptTapeText(text + text).size(), shell::kKeptTapeLimit);
+    std::string twice = text + text;
+    EXPECT_EQ(shell::ReadKeptTapeText(twice), shell::kKeptTapeLimit);
+    EXPECT_EQ(twice, text);
 }
 
 struct ReadCase {
@@ -86,7 +87,13 @@ TEST(KeptTape, DamagedLinesAreLeftOutAndTheRestRead) {
         {"empty", "", {}, true},
     };
     for (const ReadCase& c : cases) {
-        EXPECT_EQ(shell::ReadKeptTapeText(c.bytes), c.items) << c.name;
+        std::string kept;
+        for (std::string_view item : c.items) {
+            kept += std::string(item) + "\n";
+        }
+        std::string bytes = c.bytes;
+        EXPECT_EQ(shell::ReadKeptTapeText(bytes), c.items.size()) << c.name;
+        EXPECT_EQ(bytes, kept) << c.name;
         EXPECT_EQ(shell::ReadsAsKeptTape(c.bytes), c.reads_as_tape) << c.name;
     }
 }
