@@ -24,12 +24,16 @@ static bool Refuse(int fd, int error, const char* words, std::string* reason) {
 bool ReadRegularFile(const std::string& path, std::string& bytes, std::string* reason) {
     constexpr const char* kTooLarge = "Larger than 1 MiB";
     static_assert(kFileReadLimit == 1 << 20, "the reason names the limit");
-    // Not blocking: a named pipe in the file's place must not stop the program.
+    // Nothing but a regular file is opened (opening a device can act on it), and that not
+    // blocking: a named pipe put in the file's place meanwhile must not stop the program.
+    struct stat info {};
+    if (stat(path.c_str(), &info) == 0 && !S_ISREG(info.st_mode)) {
+        return Refuse(-1, EINVAL, "Not a regular file", reason);
+    }
     int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
         return Refuse(fd, errno, nullptr, reason);
     }
-    struct stat info {};
     if (fstat(fd, &info) != 0) {
         return Refuse(fd, errno, nullptr, reason);
     }
