@@ -1,12 +1,10 @@
-// The combo box class: drop-down lists, with or without an edit field. Changes the
-// program makes are not reported; those the user makes are, as notifications to the
-// parent.
+// The combo box class: drop-down lists, with or without an edit field.
 //
-// For the accessibility layer, a list without an edit field shows its current value as a read-only
-// text child (accessible_value_text.h). When the value changes, it is told once: a new
-// such text takes the old one's place and the accessibility focus (never the keyboard
-// focus), so that a screen reader speaks it. Qt's own events of the box, which give the
-// padded value and a blank one between two values, are held back.
+// For the accessibility layer, a list without an edit field shows its current value as a
+// read-only text child (accessible_value_text.h). When the value changes, it is told once:
+// a new such text takes the old one's place and the accessibility focus (never the
+// keyboard focus), so that a screen reader speaks it. Qt's own events of the box, which
+// give the padded value and a blank one between two values, are held back.
 #include "platform/controls/detail/accessible_value_text.h"
 #include "platform/controls/detail/combo_entries.h"
 #include "platform/controls/detail/edit_text.h"
