@@ -17,6 +17,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/desktop_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/frame_extents_x11.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_capture.cpp
@@ -37,5 +38,7 @@ add_library(quorvane_platform STATIC
 # The services draw and make fonts for the controls; they are built on these windows.
 target_link_libraries(quorvane_platform PUBLIC quorvane_platform_services Qt6::Widgets)
 target_link_libraries(quorvane_platform_services PUBLIC quorvane_platform)
-# The windows hear of their X windows destroyed from outside (window_vanished.cpp).
+# The windows hear of their X windows destroyed from outside (window_vanished.cpp) and ask
+# the window manager for their frame before they are shown (frame_extents_x11.cpp).
 target_include_directories(quorvane_platform SYSTEM PRIVATE ${QUORVANE_XCB_INCLUDE_DIR})
+target_link_libraries(quorvane_platform PRIVATE ${QUORVANE_XCB_LIBRARY})
