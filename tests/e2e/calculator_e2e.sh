@@ -19,6 +19,7 @@
 set -euo pipefail
 program=$1
 scenario=$2
+# shellcheck disable=SC2034 # the screen size e2e_lib.sh starts its X server with
 case $scenario in banner*) screen=640x480x24 ;; esac
 source "$(dirname "$0")/e2e_lib.sh"
 
