@@ -110,14 +110,14 @@ TEST(QuorvaneKeysTest, MemoriesThatAreNotFiniteAreGivenAsText) {
 }
 
 TEST(QuorvaneKeysTest, NamesAndProgramsAreCarriedAsUtf8) {
+    const std::string e_acute = "\xC3\xA9";
     const std::string smileys = "\xF0\x9F\x98\x80\xF0\x9F\x98\x80";
-    json report = Keys({"--key",
-                        "1=\xC3\xA9"
-                        "5",
-                        "--key", "2=" + smileys, "<Fn1>"});
-    EXPECT_EQ(report["programs"][0], "\xC3\xA9"
-                                     "5");
+    const std::string stray = "\xFF"; // no part of a UTF-8 character
+    json report = Keys({"--key", "1=" + e_acute + "5", "--key", "2=" + smileys, "--key",
+                        "3=" + stray + "5", "<Fn1>"});
+    EXPECT_EQ(report["programs"][0], e_acute + "5");
     EXPECT_EQ(report["programs"][1], smileys);
+    EXPECT_EQ(report["programs"][2], "\xEF\xBF\xBD" + std::string("5")); // U+FFFD
 }
 
 TEST(QuorvaneKeysTest, ErrorsShowTheScriptsControlCharactersEscaped) {
