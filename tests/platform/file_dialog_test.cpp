@@ -1,6 +1,6 @@
 // The file dialog as the menus open it: in the folder asked for, with the name offered
 // (a file to save) or an empty name field (a folder to open from).
-#include "platform/file_dialog.h"
+#include "platform/desktop/file_dialog.h"
 
 #include "tests/platform/scratch_folder.h"
 
