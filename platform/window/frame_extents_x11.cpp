@@ -48,7 +48,7 @@ bool ManagerAnswers(xcb_connection_t* connection, xcb_window_t root, xcb_atom_t 
         itself != manager) {
         return false;
     }
-    static std::uint32_t supported[1024];
+    std::uint32_t supported[1024];
     int count = ReadValues(connection, root, Intern(connection, "_NET_SUPPORTED"), XCB_ATOM_ATOM,
                            supported, 1024);
     for (int i = 0; i < count; ++i) {
