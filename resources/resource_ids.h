@@ -3,9 +3,13 @@
 #pragma once
 
 #include "core/commands.h"
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 
 #include <cstdint>
+
+// The display tape's notifications reach the core as its combo box sends them.
+static_assert(core::kNotifySelectionChange == platform::CBN_SELCHANGE);
+static_assert(core::kNotifyKillFocus == platform::CBN_KILLFOCUS);
 
 namespace resources {
 

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/keypad.h"
-#include "platform/file_save.h"
-#include "platform/font.h"
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
+#include "platform/draw/font.h"
+#include "platform/system/file_save.h"
 #include "programs/player.h"
 #include "programs/program_key.h"
 #include "programs/recorder.h"
