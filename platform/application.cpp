@@ -2,6 +2,7 @@
 
 #include "platform/accessible.h"
 #include "platform/desktop_events.h"
+#include "platform/display_lost.h"
 #include "platform/key_capture.h"
 #include "platform/message_queue_internal.h"
 #include "platform/window.h"
@@ -132,6 +133,7 @@ void StopApplication() {
     if (start.application)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FreeDestroyedWindows();
+    OnDisplayLost(nullptr, nullptr);
     if (start.owned) {
         delete start.application;
         start.owned = false;

@@ -17,6 +17,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/desktop_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/display_lost.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icon_state.cpp
   ${CMAKE_CURRENT_LIST_DIR}/icons.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_capture.cpp
@@ -37,5 +38,7 @@ add_library(quorvane_platform STATIC
 # The services draw and make fonts for the controls; they are built on these windows.
 target_link_libraries(quorvane_platform PUBLIC quorvane_platform_services Qt6::Widgets)
 target_link_libraries(quorvane_platform_services PUBLIC quorvane_platform)
-# The windows hear of their X windows destroyed from outside (window_vanished.cpp).
+# The windows hear of their X windows destroyed from outside (window_vanished.cpp), and
+# the program of its X connection lost (display_lost.cpp).
 target_include_directories(quorvane_platform SYSTEM PRIVATE ${QUORVANE_XCB_INCLUDE_DIR})
+target_link_libraries(quorvane_platform PRIVATE ${QUORVANE_XCB_LIBRARY})
