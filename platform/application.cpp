@@ -2,6 +2,7 @@
 
 #include "platform/accessible.h"
 #include "platform/desktop_events.h"
+#include "platform/desktop_reach.h"
 #include "platform/display_lost.h"
 #include "platform/key_capture.h"
 #include "platform/message_queue_internal.h"
@@ -15,8 +16,10 @@
 #include <QStyleOptionMenuItem>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace platform {
 namespace {
@@ -84,6 +87,40 @@ bool IsSet(const char* value) {
     return value && *value;
 }
 
+// Says on standard error, in one line, why no window can be opened; true when one can.
+bool DesktopReached(int argc, char** argv) {
+    std::string missing =
+        MissingDesktop(DisplaysToTry(argc, argv, std::getenv("QT_QPA_PLATFORM"),
+                                     std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")));
+    if (missing.empty())
+        return true;
+    const char* program = argc > 0 && argv[0] ? argv[0] : "";
+    if (const char* slash = std::strrchr(program, '/'))
+        program = slash + 1;
+    std::fprintf(stderr, "%s: cannot open a window: %s.\n", program, missing.c_str());
+    return false;
+}
+
+QtMessageHandler qt_message_handler = nullptr;
+
+// Qt aborts, once it has said why, when no window system it tried would start: the
+// program ends with exit code 1 then, and leaves no core dump.
+void EndAtFatalMessage(QtMsgType type, const QMessageLogContext& where, const QString& text) {
+    if (qt_message_handler)
+        qt_message_handler(type, where, text);
+    if (type == QtFatalMsg) {
+        std::fflush(nullptr);
+        std::_Exit(1);
+    }
+}
+
+QApplication* MakeApplication(int& argc, char** argv) {
+    qt_message_handler = qInstallMessageHandler(EndAtFatalMessage);
+    auto* application = new QApplication(argc, argv);
+    qInstallMessageHandler(qt_message_handler);
+    return application;
+}
+
 } // namespace
 
 const char* ChosenWindowSystem(const char* qt_qpa_platform, const char* wayland_display,
@@ -106,7 +143,9 @@ bool StartApplication(int& argc, char** argv) {
                 ChosenWindowSystem(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                                    std::getenv("DISPLAY")))
             setenv("QT_QPA_PLATFORM", chosen, 1);
-        start.application = new QApplication(argc, argv);
+        if (!DesktopReached(argc, argv))
+            return false;
+        start.application = MakeApplication(argc, argv);
         start.owned = true;
     }
     // Qt took the process locale from the environment: numbers stay with a point.

@@ -14,6 +14,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/control_procs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/def_window_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/desktop_reach.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
@@ -38,7 +39,8 @@ add_library(quorvane_platform STATIC
 # The services draw and make fonts for the controls; they are built on these windows.
 target_link_libraries(quorvane_platform PUBLIC quorvane_platform_services Qt6::Widgets)
 target_link_libraries(quorvane_platform_services PUBLIC quorvane_platform)
-# The windows hear of their X windows destroyed from outside (window_vanished.cpp), and
-# the program of its X connection lost (display_lost.cpp).
+# The windows hear of their X windows destroyed from outside (window_vanished.cpp), the
+# program of its X connection lost (display_lost.cpp), and the start asks the X server
+# whether it answers before Qt is asked (desktop_reach.cpp).
 target_include_directories(quorvane_platform SYSTEM PRIVATE ${QUORVANE_XCB_INCLUDE_DIR})
 target_link_libraries(quorvane_platform PRIVATE ${QUORVANE_XCB_LIBRARY})
