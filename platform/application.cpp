@@ -6,6 +6,7 @@
 #include "platform/display_lost.h"
 #include "platform/key_capture.h"
 #include "platform/message_queue_internal.h"
+#include "platform/qt_start.h"
 #include "platform/window.h"
 #include "platform/window_tree.h"
 #include "platform/window_vanished.h"
@@ -87,40 +88,6 @@ bool IsSet(const char* value) {
     return value && *value;
 }
 
-// Says on standard error, in one line, why no window can be opened; true when one can.
-bool DesktopReached(int argc, char** argv) {
-    std::string missing =
-        MissingDesktop(DisplaysToTry(argc, argv, std::getenv("QT_QPA_PLATFORM"),
-                                     std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY")));
-    if (missing.empty())
-        return true;
-    const char* program = argc > 0 && argv[0] ? argv[0] : "";
-    if (const char* slash = std::strrchr(program, '/'))
-        program = slash + 1;
-    std::fprintf(stderr, "%s: cannot open a window: %s.\n", program, missing.c_str());
-    return false;
-}
-
-QtMessageHandler qt_message_handler = nullptr;
-
-// Qt aborts, once it has said why, when no window system it tried would start: the
-// program ends with exit code 1 then, and leaves no core dump.
-void EndAtFatalMessage(QtMsgType type, const QMessageLogContext& where, const QString& text) {
-    if (qt_message_handler)
-        qt_message_handler(type, where, text);
-    if (type == QtFatalMsg) {
-        std::fflush(nullptr);
-        std::_Exit(1);
-    }
-}
-
-QApplication* MakeApplication(int& argc, char** argv) {
-    qt_message_handler = qInstallMessageHandler(EndAtFatalMessage);
-    auto* application = new QApplication(argc, argv);
-    qInstallMessageHandler(qt_message_handler);
-    return application;
-}
-
 } // namespace
 
 const char* ChosenWindowSystem(const char* qt_qpa_platform, const char* wayland_display,
@@ -143,9 +110,16 @@ bool StartApplication(int& argc, char** argv) {
                 ChosenWindowSystem(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                                    std::getenv("DISPLAY")))
             setenv("QT_QPA_PLATFORM", chosen, 1);
-        if (!DesktopReached(argc, argv))
+        DesktopDisplays displays =
+            DisplaysToTry(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                          std::getenv("WAYLAND_DISPLAY"));
+        std::string missing = MissingDesktop(displays);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "%s\n",
+                         NoWindowLine(argc > 0 ? argv[0] : nullptr, missing).c_str());
             return false;
-        start.application = MakeApplication(argc, argv);
+        }
+        start.application = MakeApplicationOrEnd(argc, argv, displays);
         start.owned = true;
     }
     // Qt took the process locale from the environment: numbers stay with a point.

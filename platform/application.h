@@ -5,9 +5,9 @@
 namespace platform {
 
 // Makes the application once (later calls do nothing); true on success. False, with one
-// line on standard error that says what is missing, when no desktop can be reached (no
-// DISPLAY or WAYLAND_DISPLAY, or an X server that does not answer); and when Qt finds no
-// window system it can start, the program ends there with exit code 1. Keeps LC_NUMERIC
+// line on standard error that says what is missing, when no desktop is named (neither
+// DISPLAY nor WAYLAND_DISPLAY); when Qt then finds no window system it can start (an X
+// server that does not answer), the program ends there with exit code 1. Keeps LC_NUMERIC
 // at "C" so numbers are written and read with a point whatever the desktop's language.
 // The platform takes its own options from the command line (Qt's, and "-iconic").
 bool StartApplication(int& argc, char** argv);

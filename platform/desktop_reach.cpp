@@ -2,6 +2,7 @@
 
 #include <xcb/xcb.h>
 
+#include <cstring>
 #include <string_view>
 
 namespace platform {
@@ -89,21 +90,33 @@ DesktopDisplays DisplaysToTry(int argc, char* const* argv, const char* qt_qpa_pl
 std::string MissingDesktop(const DesktopDisplays& displays) {
     const bool x11_named = displays.x11 && !displays.x11_name.empty();
     const bool wayland_named = displays.wayland && !displays.wayland_name.empty();
-    if (displays.other || wayland_named) {
+    if (displays.other || x11_named || wayland_named) {
         return "";
     }
-    if (!x11_named) {
-        if (displays.x11 && displays.wayland) {
-            return "no desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set)";
-        }
-        return displays.x11 ? "no X display (DISPLAY is not set)"
-                            : "no Wayland display (WAYLAND_DISPLAY is not set)";
+    if (displays.x11 && displays.wayland) {
+        return "no desktop session (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+    }
+    return displays.x11 ? "no X display (DISPLAY is not set)"
+                        : "no Wayland display (WAYLAND_DISPLAY is not set)";
+}
+
+std::string UnreachableDesktop(const DesktopDisplays& displays) {
+    if (!displays.x11 || displays.x11_name.empty()) {
+        return "";
     }
     std::string problem = XProblem(displays.x11_name);
     if (problem.empty()) {
         return "";
     }
     return "the X display \"" + displays.x11_name + "\" (" + displays.x11_source + ") " + problem;
+}
+
+std::string NoWindowLine(const char* argv0, const std::string& what) {
+    const char* program = argv0 ? argv0 : "";
+    if (const char* slash = std::strrchr(program, '/')) {
+        program = slash + 1;
+    }
+    return std::string(program) + ": cannot open a window: " + what + ".";
 }
 
 } // namespace platform

@@ -1,5 +1,6 @@
-// Whether the program can reach a desktop to open its windows in, found before Qt is asked
-// for a window system: Qt aborts the program, leaving a core dump, when it cannot connect.
+// Whether the program can reach a desktop to open its windows in. Qt aborts the program,
+// leaving a core dump, when it cannot connect: what is plainly missing is found before Qt
+// is asked, and why a display named cannot be reached once Qt has failed.
 #pragma once
 
 #include <string>
@@ -21,9 +22,17 @@ struct DesktopDisplays {
 DesktopDisplays DisplaysToTry(int argc, char* const* argv, const char* qt_qpa_platform,
                               const char* display, const char* wayland_display);
 
-// Empty when a desktop can be reached, else what is missing, in one line for the user. An
-// X display is asked with a connection of its own, closed at once; a Wayland display
-// named is taken as there, Qt then tries it.
+// What is missing for Qt to try at all, in words for the user: no display named for the
+// window systems it may take. Empty when Qt can try; asks no server.
 std::string MissingDesktop(const DesktopDisplays& displays);
+
+// Why the X display named cannot be reached, in words for the user; empty when it can, or
+// when X11 is not tried. Asked with a connection of its own: only once Qt has failed, as
+// the last client's farewell resets a bare X server, which may refuse Qt's connection then.
+std::string UnreachableDesktop(const DesktopDisplays& displays);
+
+// The one line the user is told: "PROGRAM: cannot open a window: WHAT.", PROGRAM the last
+// part of argv0.
+std::string NoWindowLine(const char* argv0, const std::string& what);
 
 } // namespace platform

@@ -30,6 +30,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/placement.cpp
   ${CMAKE_CURRENT_LIST_DIR}/placement_apply.cpp
   ${CMAKE_CURRENT_LIST_DIR}/program_resources.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/qt_start.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_limit.cpp
   ${CMAKE_CURRENT_LIST_DIR}/text_transfer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_lifecycle.cpp
