@@ -2,12 +2,14 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QThread>
 
 #include <xcb/xcb.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform {
 
@@ -18,9 +20,28 @@ struct DisplayWatch {
     void* context = nullptr;
     xcb_connection_t* connection = nullptr; // Qt's own, asked only whether it broke
     QtMessageHandler previous = nullptr;
+    QLoggingCategory::CategoryFilter previous_filter = nullptr;
+    bool warnings_shown = true; // the user's logging rules show Qt's plain warnings
     bool ran = false;
 };
 DisplayWatch watch;
+
+bool IsPlainWarning(QtMsgType type, const char* category) {
+    return type == QtWarningMsg && category && std::strcmp(category, "default") == 0;
+}
+
+// Logging rules that silence Qt's warnings (QT_LOGGING_RULES="*=false") would silence the
+// one about the connection too: plain warnings reach the watch whatever the rules say,
+// and are shown only when the rules want them.
+void LetPlainWarningsThrough(QLoggingCategory* category) {
+    if (watch.previous_filter) {
+        watch.previous_filter(category);
+    }
+    if (std::strcmp(category->categoryName(), "default") == 0) {
+        watch.warnings_shown = category->isWarningEnabled();
+        category->setEnabled(QtWarningMsg, true);
+    }
+}
 
 bool OnMainThread() {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -30,7 +51,7 @@ bool OnMainThread() {
 // Every message of Qt's passes here. Not the warning's words but the connection itself
 // tells that the display is gone.
 void WatchMessage(QtMsgType type, const QMessageLogContext& where, const QString& text) {
-    if (watch.previous) {
+    if (watch.previous && (watch.warnings_shown || !IsPlainWarning(type, where.category))) {
         watch.previous(type, where, text);
     }
     if (watch.ran || !watch.handler || !watch.connection || !OnMainThread() ||
@@ -59,10 +80,13 @@ void OnDisplayLost(DisplayLostHandler handler, void* context) {
         watch.connection = QtConnection();
         if (watch.connection) {
             watch.previous = qInstallMessageHandler(WatchMessage);
+            watch.previous_filter = QLoggingCategory::installFilter(LetPlainWarningsThrough);
         }
     } else if (!handler && watch.connection) {
+        QLoggingCategory::installFilter(watch.previous_filter);
         qInstallMessageHandler(watch.previous);
         watch.previous = nullptr;
+        watch.previous_filter = nullptr;
         watch.connection = nullptr;
     }
 }

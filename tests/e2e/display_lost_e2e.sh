@@ -5,6 +5,8 @@
 # Usage: display_lost_e2e.sh QUORVANE SCENARIO, SCENARIO one of
 #   server-gone  the X server is killed, as in a crashed session: saved, exit code 0
 #   xkill        the keypad's client is killed from outside (xkill -id): saved, exit code 0
+#   quiet        the server is killed while logging rules silence all of Qt's messages,
+#                its word of the broken connection too: saved, exit code 0, nothing said
 #   save-fails   the server is killed and the settings file's place is a folder: the
 #                reason on standard error, exit code 1
 set -euo pipefail
@@ -25,9 +27,10 @@ start_and_type() {
 }
 
 case $scenario in
-server-gone | xkill)
+server-gone | xkill | quiet)
     mkdir -p "$(dirname "$settings")"
     printf '[Tape]\nKeep tape=Yes\n' >"$settings"
+    [ "$scenario" != quiet ] || export QT_LOGGING_RULES='*=false'
     start_and_type
     if [ "$scenario" = xkill ]; then
         need_command xkill x11-utils
@@ -40,6 +43,7 @@ server-gone | xkill)
     grep -qx 'Keep tape=Yes' "$settings" || fail "Keep tape lost: $(cat "$settings")"
     [ "$(cat "$tape_file" 2>/dev/null)" = '           5.' ] ||
         fail "kept tape: $(cat "$tape_file" 2>/dev/null)"
+    [ "$scenario" != quiet ] || [ ! -s "$work/stderr" ] || fail "said: $(cat "$work/stderr")"
     ;;
 save-fails)
     mkdir -p "$settings"
