@@ -1,5 +1,5 @@
-#include "platform/application.h"
-#include "platform/desktop_reach.h"
+#include "platform/app/application.h"
+#include "platform/app/desktop_reach.h"
 
 #include <gtest/gtest.h>
 
