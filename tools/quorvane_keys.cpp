@@ -13,6 +13,7 @@
 #include "tools/keys_report.h"
 #include "tools/keys_session.h"
 #include "tools/keys_settings.h"
+#include "tools/terminal_text.h"
 
 namespace {
 
@@ -42,8 +43,15 @@ constexpr const char* kHelp =
     "\n"
     "See quorvane-keys(1).\n";
 
+// An error names what it could not take, as it was given: escaped, since it may come from
+// a script or a file from anywhere.
+void SayError(const std::string& message) {
+    std::fprintf(stderr, "quorvane-keys: %s\n", tools::EscapedForTerminal(message).c_str());
+}
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "quorvane-keys: %s\n%s", message.c_str(), kUsage);
+    SayError(message);
+    std::fputs(kUsage, stderr);
     return kExitBadUse;
 }
 
@@ -85,7 +93,7 @@ int main(int argc, char** argv) {
         tools::LoadKeysSettings(*options.settings, settings, session->stored);
     }
     if (options.programs && !tools::LoadKeysPrograms(*options.programs, session->stored, error)) {
-        std::fprintf(stderr, "quorvane-keys: %s\n", error.c_str());
+        SayError(error);
         return kExitBadUse;
     }
     for (const auto& [number, program] : options.keys) {
@@ -112,8 +120,7 @@ int main(int argc, char** argv) {
                   << '\n';
     }
     if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save)) {
-        std::fprintf(stderr, "quorvane-keys: the settings could not be saved to %s\n",
-                     options.save->c_str());
+        SayError("the settings could not be saved to " + *options.save);
         return kExitSaveFailed;
     }
     return 0;
