@@ -3,6 +3,7 @@
 #include "platform/desktop/session.h"
 #include "platform/system/profile.h"
 #include "platform/window/dialog.h"
+#include "platform/window/display_lost.h"
 #include "platform/window/menu.h"
 #include "platform/window/messages.h"
 #include "platform/window/placement.h"
@@ -16,6 +17,7 @@
 #include "shell/keypad_window_proc.h"
 #include "shell/placement.h"
 #include "shell/placement_hooks.h"
+#include "shell/save_and_quit.h"
 #include "shell/settings.h"
 #include "shell/settings_notices.h"
 #include "shell/tape_commands.h"
@@ -116,6 +118,8 @@ bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settin
     InstallForwarding(shell);
     ApplyConfiguration(shell);
     RestoreKeptTape(shell);
+    // Everything a save needs is read now: from here on a display lost saves it.
+    OnDisplayLost(SaveForLostDisplay, &shell);
     ClampPositions(shell);
 
     if (ShowsMinimised(show_command)) {

@@ -28,4 +28,9 @@ struct FailedSave {
 // could not be saved: none when all was saved.
 std::vector<FailedSave> SaveSettings(KeypadShell& shell);
 
+// The display's connection lost under the run (platform::OnDisplayLost, the shell its
+// context): the settings saved once, as at the end of the session, a failure told on
+// standard error, since no box can be shown any more. Answers the run's exit code.
+int SaveForLostDisplay(void* shell);
+
 } // namespace shell
