@@ -9,7 +9,6 @@
 #include "shell/key_feedback_window.h"
 #include "shell/keypad_shell.h"
 #include "shell/placement_hooks.h"
-#include "shell/program_set_commands.h"
 #include "shell/save_and_quit.h"
 
 namespace shell {
@@ -78,7 +77,7 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         return 0;
     case WM_INITMENU:
         core::UpdatePasteAvailability(shell.calculator);
-        UpdateImportAvailability(shell);
+        GreyMenuItems(shell);
         return 0;
     default:
         break;
