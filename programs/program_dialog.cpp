@@ -2,12 +2,12 @@
 #include "programs/program_dialog.h"
 
 #include "core/commands.h"
-#include "platform/beep.h"
-#include "platform/dialog.h"
-#include "platform/menu.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/window/beep.h"
+#include "platform/window/dialog.h"
+#include "platform/window/menu.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "programs/program_dialog_state.h"
 #include "resources/resource_ids.h"
 

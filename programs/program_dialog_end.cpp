@@ -1,7 +1,7 @@
 // End Programming and Cancel: the two ways the Program-a-Key dialog closes.
 #include "core/commands.h"
-#include "platform/menu.h"
-#include "platform/window.h"
+#include "platform/window/menu.h"
+#include "platform/window/window.h"
 #include "programs/program_dialog_state.h"
 
 namespace programs {

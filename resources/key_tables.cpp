@@ -3,7 +3,7 @@
 #include "core/commands.h"
 #include "resources/templates.h"
 
-#include "platform/key_input.h"
+#include "platform/base/key_input.h"
 #include "resources/resource_ids.h"
 
 #include <array>

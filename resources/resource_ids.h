@@ -2,7 +2,7 @@
 // button or menu item has the command's number, which core/commands.h holds.
 #pragma once
 
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 
 #include <cstdint>
 

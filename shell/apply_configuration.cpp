@@ -2,8 +2,8 @@
 
 #include "core/commands.h"
 #include "core/keypad.h"
-#include "platform/placement.h"
-#include "platform/window.h"
+#include "platform/window/placement.h"
+#include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 #include "shell/layout.h"
 

@@ -1,7 +1,7 @@
 #include "shell/command_dispatch.h"
 
 #include "core/keypad.h"
-#include "platform/menu.h"
+#include "platform/window/menu.h"
 #include "shell/command_table.h"
 #include "shell/keypad_shell.h"
 

@@ -1,9 +1,9 @@
 #include "shell/placement_hooks.h"
 
 #include "core/commands.h"
-#include "platform/messages.h"
-#include "platform/placement.h"
-#include "platform/window.h"
+#include "platform/window/messages.h"
+#include "platform/window/placement.h"
+#include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 #include "shell/placement.h"
 

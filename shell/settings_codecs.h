@@ -3,7 +3,7 @@
 // from it.
 #pragma once
 
-#include "platform/profile.h"
+#include "platform/system/profile.h"
 #include "programs/program_key.h"
 #include "shell/settings_values.h"
 #include "shell/shell_settings.h"

@@ -3,7 +3,7 @@
 // function keys that it fills, and whether a save writes it always or only once it is set.
 #pragma once
 
-#include "platform/profile.h"
+#include "platform/system/profile.h"
 #include "programs/program_key.h"
 #include "shell/shell_settings.h"
 

@@ -1,12 +1,12 @@
 #include "shell/tape_commands.h"
 
 #include "core/commands.h"
-#include "platform/file_dialog.h"
-#include "platform/messages.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
-#include "platform/profile_file.h"
-#include "platform/window.h"
+#include "platform/desktop/file_dialog.h"
+#include "platform/desktop/msgbox.h"
+#include "platform/system/profile.h"
+#include "platform/system/profile_file.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 #include "shell/tape_text.h"
 

@@ -2,14 +2,14 @@
 // what it shows, its grey, the doubled icon in its frame, and OK as the only way out.
 #include "info/about_box.h"
 
-#include "platform/dialog_units.h"
-#include "platform/drives.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/placement.h"
-#include "platform/program_resources.h"
-#include "platform/qt_bridge.h"
-#include "platform/window.h"
+#include "platform/system/drives.h"
+#include "platform/window/dialog_units.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/placement.h"
+#include "platform/window/program_resources.h"
+#include "platform/window/qt_bridge.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
 
 #include <QApplication>

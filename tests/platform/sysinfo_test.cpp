@@ -1,5 +1,5 @@
 // Machine facts: the readers over the kernel's reports, and the real figures.
-#include "platform/sysinfo.h"
+#include "platform/system/sysinfo.h"
 
 #include "tests/platform/scratch_folder.h"
 #include "tests/platform/small_volume.h"

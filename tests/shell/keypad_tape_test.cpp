@@ -4,8 +4,8 @@
 #include "core/commands.h"
 #include "keypad_window_fixture.h"
 
-#include "platform/beep.h"
-#include "platform/menu.h"
+#include "platform/window/beep.h"
+#include "platform/window/menu.h"
 #include "shell/dialog_calls.h"
 #include "shell/save_and_quit.h"
 
