@@ -15,6 +15,10 @@ namespace shell {
 
 using namespace platform;
 
+// WM_COMMAND hands the display tape's notifications to the core as they come.
+static_assert(core::kNotifySelectionChange == CBN_SELCHANGE);
+static_assert(core::kNotifyKillFocus == CBN_KILLFOCUS);
+
 // WM_CREATE: the command processor's initial state for the precision read, the player
 // and recorder wired to the window's command path, help not used yet.
 static void CreateKeypad(KeypadShell& shell, WindowHandle window) {

@@ -11,7 +11,7 @@ std::string SettingsFilePath() {
 }
 
 std::int16_t ReadPrecisionSetting(const platform::Profile& profile) {
-    return ReadPrecision(profile, "Precision", "No. of significant figures");
+    return ReadPrecision(profile, kPrecisionSection, kPrecisionKey);
 }
 
 void ReadShellSettings(ShellSettings& settings, programs::StoredKeys& keys,

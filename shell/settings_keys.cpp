@@ -53,7 +53,6 @@ constexpr SettingKey Row(const char* section, const char* key) {
 constexpr char kPosition[] = "Initial position";
 constexpr char kMemory[] = "Memory";
 constexpr char kKeys[] = "Program keys";
-constexpr char kPrecision[] = "Precision";
 constexpr char kFont[] = "Font";
 constexpr char kExtra[] = "Extra function keys";
 constexpr char kTape[] = "Tape";
@@ -92,7 +91,7 @@ constexpr SettingKey kSettingKeys[] = {
     Row<KeyProgram, FunctionKey<10>>(kKeys, "Fn10"),
     Row<KeyName, FunctionKey<11>>(kKeys, "Fn11 name"),
     Row<KeyProgram, FunctionKey<11>>(kKeys, "Fn11"),
-    Row<Precision, Field<&S::precision>>(kPrecision, "No. of significant figures"),
+    Row<Precision, Field<&S::precision>>(kPrecisionSection, kPrecisionKey),
     Row<FaceName, Field<&S::font_name>>(kFont, "Font name"),
     Row<FontSize, Field<&S::font_size>>(kFont, "Font size"),
     Row<ShortYesNo, Field<&S::italic>>(kFont, "Italic"),

@@ -31,4 +31,8 @@ struct SettingKey {
 
 std::span<const SettingKey> SettingKeys();
 
+// The key of "No. of significant figures", which start-up reads before the others.
+inline constexpr const char* kPrecisionSection = "Precision";
+inline constexpr const char* kPrecisionKey = "No. of significant figures";
+
 } // namespace shell
