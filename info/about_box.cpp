@@ -27,9 +27,11 @@ void FillMachineFacts(WindowHandle box) {
     FormatMemoryLine(GetFreeSpace(), line);
     SetDlgItemText(box, resources::kAboutMemory, line);
     SetDlgItemText(box, resources::kAboutCoprocessor, CoprocessorLine(GetWinFlags()));
+    // The figures of the drive the letter names, wherever the program was started from.
+    int drive = GetCurrentDrive();
     DiskFreeSpace space;
-    int queried = GetDiskFreeSpace(space);
-    FormatDiskLine(static_cast<char>('A' + GetCurrentDrive()), queried, space, line);
+    int queried = GetDiskFreeSpace(drive, space);
+    FormatDiskLine(static_cast<char>('A' + drive), queried, space, line);
     SetDlgItemText(box, resources::kAboutDisk, line);
 }
 

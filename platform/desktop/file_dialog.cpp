@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace platform {
@@ -24,11 +25,15 @@ bool Choose(FileChoice& choice, QFileDialog::AcceptMode accept, QFileDialog::Fil
     if (choice.filters)
         dialog.setNameFilters(QString::fromUtf8(choice.filters).split(QStringLiteral(";;")));
     // A bare name is offered in the home folder, not in whatever folder the program
-    // happened to be started from.
+    // happened to be started from. A folder alone is opened, with the name field empty:
+    // offered as a file, its own name would stand there.
     QString start = QFile::decodeName(choice.path.c_str());
     if (!start.contains(QLatin1Char('/')))
         start = QDir::homePath() + QLatin1Char('/') + start;
-    dialog.selectFile(start);
+    if (start.endsWith(QLatin1Char('/')) || QFileInfo(start).isDir())
+        dialog.setDirectory(start);
+    else
+        dialog.selectFile(start);
     if (RunModalDialog(dialog, choice.owner, false) != QDialog::Accepted)
         return false;
     const QStringList chosen = dialog.selectedFiles();

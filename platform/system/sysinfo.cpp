@@ -1,6 +1,8 @@
 // Machine facts from the kernel's own reports.
 #include "platform/system/sysinfo.h"
 
+#include "platform/system/drives.h"
+
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -80,10 +82,13 @@ std::uint32_t GetWinFlags() {
     return CpuInfoHasFloatingPoint(ReadWholeFile("/proc/cpuinfo")) ? kWinFlagCoprocessor : 0;
 }
 
-int GetDiskFreeSpace(DiskFreeSpace& space) {
+int GetDiskFreeSpace(int drive, DiskFreeSpace& space) {
     space = DiskFreeSpace{};
+    if (drive < 0 || drive >= kDriveLetters || Drives().drives[drive].type == kDriveNoRoot) {
+        return 0;
+    }
     struct statvfs info {};
-    if (statvfs(".", &info) != 0) {
+    if (statvfs(Drives().drives[drive].directory.c_str(), &info) != 0) {
         return 0;
     }
     space.block_size = info.f_frsize != 0 ? info.f_frsize : info.f_bsize;

@@ -1,5 +1,5 @@
 // Facts about the machine for the About box: free memory, floating-point hardware and
-// the free space of the current directory's volume.
+// the free space of a drive's volume.
 #pragma once
 
 #include <cstdint>
@@ -24,8 +24,9 @@ struct DiskFreeSpace {
     std::uint64_t available_blocks = 0;
 };
 
-// The volume that holds the current directory; 1 on success, 0 and zeros on failure.
-int GetDiskFreeSpace(DiskFreeSpace& space);
+// The volume that holds drive's directory (0 = A, as in drives.h); 1 on success, 0 and
+// zeros for a drive not in use or a volume that cannot be read.
+int GetDiskFreeSpace(int drive, DiskFreeSpace& space);
 
 // The readers behind them, over the text of /proc/meminfo and /proc/cpuinfo.
 bool ReadMemAvailable(std::string_view meminfo, std::uint64_t& bytes);

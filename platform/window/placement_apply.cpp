@@ -1,10 +1,12 @@
 #include "platform/window/placement_apply.h"
 
+#include "platform/window/detail/frame_extents_x11.h"
 #include "platform/window/frame_widget.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
 
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QWindow>
 
@@ -20,6 +22,25 @@ std::int16_t Clamp16(int v) {
 QMargins& MeasuredFrame() {
     static QMargins measured;
     return measured;
+}
+
+// Before any window has stood in its frame, the first top-level window asks the window
+// manager what its frame will be (on X; once a run): the first window shown, the banner,
+// is placed by its rectangle, frame included.
+QMargins AskedFrame(const QWidget* frame) {
+    static bool asked = false;
+    QMargins margins;
+    if (asked || !frame || !frame->isWindow() || QGuiApplication::platformName() != "xcb")
+        return margins;
+    asked = true;
+    // A stand-in of the same kind is asked (its flags and size limits decide the frame's
+    // decorations), so that the window itself is still made by Qt when it is shown.
+    QWidget stand_in(nullptr, frame->windowFlags());
+    stand_in.setMinimumSize(frame->minimumSize());
+    stand_in.setMaximumSize(frame->maximumSize());
+    stand_in.resize(frame->size());
+    AskFrameExtents(static_cast<std::uint32_t>(stand_in.winId()), margins);
+    return margins;
 }
 
 void SetFrameSize(QWidget* widget, int width, int height) {
@@ -39,6 +60,8 @@ Rect MakeRect(int left, int top, int width, int height) {
 QMargins FrameMargins(const QWidget* frame) {
     QMargins real =
         frame && frame->windowHandle() ? frame->windowHandle()->frameMargins() : QMargins();
+    if (real.isNull() && MeasuredFrame().isNull())
+        real = AskedFrame(frame);
     if (!real.isNull()) {
         MeasuredFrame() = real;
         return real;

@@ -12,10 +12,40 @@
 #   ontop    under a window manager (openbox): Always on Top on and off by Ctrl+T, the
 #            window minimised by the desktop, and a double click on the icon brings the
 #            keypad back (the window made anew on the way must not end the calculator)
+#   banner   on a 640 x 480 screen under openbox, the banner's frame is centred on the
+#            screen, its size unchanged
+#   banner-bare  the same screen without a window manager: no frame, the banner's own
+#            window is centred
 set -euo pipefail
 program=$1
 scenario=$2
+# shellcheck disable=SC2034 # the screen size e2e_lib.sh starts its X server with
+case $scenario in banner*) screen=640x480x24 ;; esac
 source "$(dirname "$0")/e2e_lib.sh"
+
+# Starts openbox and waits until it has named itself on the root window.
+# It is ended with the programs the script started, and only while it runs.
+start_openbox() {
+    need_command openbox openbox
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    until_true "openbox to start" wm_ready
+}
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Fails unless the banner's window, with the frame sides left right top bottom around
+# it, stands centred on the 640 x 480 screen.
+banner_centred() {
+    local banner=$1 left=$2 right=$3 top=$4 bottom=$5
+    eval "$(xdotool getwindowgeometry --shell "$banner")"
+    local info x y
+    info=$(xwininfo -id "$banner")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    local frame_width=$((WIDTH + left + right)) frame_height=$((HEIGHT + top + bottom))
+    local want_x=$(((640 - frame_width) / 2)) want_y=$(((480 - frame_height) / 2))
+    [ "$((x - left)),$((y - top))" = "$want_x,$want_y" ] ||
+        fail "the banner's frame (${frame_width}x$frame_height) stands at $((x - left)),$((y - top)), not $want_x,$want_y"
+}
 
 
 case $scenario in
@@ -93,12 +123,7 @@ menus)
     ends_with "$running" 0
     ;;
 ontop)
-    need_command openbox openbox
-    openbox >/dev/null 2>&1 &
-    pids+=($!)
-    # The window manager is ready once it has named itself on the root window.
-    wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-    until_true "openbox to start" wm_ready
+    start_openbox
     above() { xprop -id "$keypad" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
     not_above() { ! above; }
     start
@@ -117,6 +142,37 @@ ontop)
     kill -0 "$running" || fail "the calculator ended when its icon was double-clicked"
     copied=$(copied_after "$keypad" c 6 asterisk 7 equal)
     [ "$copied" = "42.000000" ] || fail "6*7= gave '$copied'"
+    keys_to "$keypad" F
+    ends_with "$running" 0
+    ;;
+banner)
+    start_openbox
+    "$program" &
+    pids+=($!)
+    running=$!
+    banner=$(window_named 'Quorvane Ver 1.3')
+    [ -n "$banner" ] || fail "the banner did not appear"
+    extents() { xprop -id "$banner" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
+    framed() { [ -n "$(extents)" ]; }
+    until_true "openbox to put a frame around the banner" framed
+    # shellcheck disable=SC2086 # the four sides, left right top bottom
+    banner_centred "$banner" $(extents)
+    keys_to "$banner" Return
+    keypad=$(window_named 'Quorvane ver. 1.3a')
+    [ -n "$keypad" ] || fail "the keypad window did not appear after the banner"
+    keys_to "$keypad" F
+    ends_with "$running" 0
+    ;;
+banner-bare)
+    "$program" &
+    pids+=($!)
+    running=$!
+    banner=$(window_named 'Quorvane Ver 1.3')
+    [ -n "$banner" ] || fail "the banner did not appear"
+    banner_centred "$banner" 0 0 0 0
+    keys_to "$banner" Return
+    keypad=$(window_named 'Quorvane ver. 1.3a')
+    [ -n "$keypad" ] || fail "the keypad window did not appear after the banner"
     keys_to "$keypad" F
     ends_with "$running" 0
     ;;
