@@ -14,6 +14,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/control_procs.cpp
   ${CMAKE_CURRENT_LIST_DIR}/control_widgets.cpp
   ${CMAKE_CURRENT_LIST_DIR}/def_window_proc.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/deferred_icon.cpp
   ${CMAKE_CURRENT_LIST_DIR}/desktop_events.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/dialog_units.cpp
