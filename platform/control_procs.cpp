@@ -206,13 +206,13 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
             return CB_ERR;
         return TextLength(combo->itemText(index));
     case CB_SHOWDROPDOWN:
-        if (wparam && !combo->view()->isVisible())
+        if (wparam && !combo->IsDropped())
             combo->showPopup();
-        else if (!wparam && combo->view()->isVisible())
+        else if (!wparam && combo->IsDropped())
             combo->hidePopup();
         return 1;
     case CB_GETDROPPEDSTATE:
-        return combo->view()->isVisible() ? 1 : 0;
+        return combo->IsDropped() ? 1 : 0;
     case CB_LIMITTEXT:
         if (!combo->lineEdit())
             return CB_ERR;

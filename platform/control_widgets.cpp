@@ -19,10 +19,12 @@
 #include <QMoveEvent>
 #include <QPainter>
 #include <QStringListModel>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionGroupBox>
 #include <QValidator>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -208,9 +210,6 @@ void StaticWidget::paintEvent(QPaintEvent*) {
 
 ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
     setModel(new ComboEntries(this));
-    // Only the box's height is asked of its size hint: measuring every entry for a width
-    // would make each layout of a display tape of many thousand items slow.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setFocusPolicy(Qt::StrongFocus);
     if (editable) {
         setEditable(true);
@@ -221,6 +220,32 @@ ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
         // Qt's combo box would select the entry matching the text when editing finishes.
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
+}
+
+// The hint Qt gives a box that adjusts to a minimum contents length of none, with room for an
+// icon. Asking Qt for that policy would make the box's list (and load its code) at once.
+QSize ComboWidget::sizeHint() const {
+    int text_height =
+        std::max(static_cast<int>(std::ceil(QFontMetricsF(fontMetrics()).height())), 14);
+    // Qt leaves the width unset (-1) for this policy.
+    QSize contents(-1, std::max(text_height + 2, iconSize().height() + 2));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize ComboWidget::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void ComboWidget::changeEvent(QEvent* event) {
+    // Qt's box makes its list to hand it a new font; a list made later takes the box's font
+    // then, as its window inherits the box's.
+    if (event->type() == QEvent::FontChange && !isEditable() && !findChild<QAbstractItemView*>()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void ComboWidget::Changed() {
@@ -264,7 +289,14 @@ bool ComboWidget::eventFilter(QObject* watched, QEvent* event) {
     return QComboBox::eventFilter(watched, event);
 }
 
+bool ComboWidget::IsDropped() const {
+    const auto* list = findChild<QAbstractItemView*>();
+    return list && list->isVisible();
+}
+
 void ComboWidget::MoveDroppedList(QPoint by) {
+    if (!IsDropped())
+        return;
     QWidget* list = view()->window();
     if (list && list != window() && list->isVisible() && !by.isNull())
         list->move(list->pos() + by);

@@ -100,9 +100,17 @@ class ComboWidget : public QComboBox {
             Changed();
     }
     bool Quiet() const { return quiet_ > 0; }
+    // The box's own size, whatever its entries: measuring every entry for a width would
+    // make each layout of a display tape of many thousand items slow.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void showPopup() override;
+    void changeEvent(QEvent* event) override;
     void hidePopup() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Whether the list is dropped down, asked without making it: Qt makes a box's list on
+    // first use, and a keypad that never drops its tape need not load the list's code.
+    bool IsDropped() const;
     // Moves the dropped-down list, if it is shown, by the distance its window moved.
     void MoveDroppedList(QPoint by);
     int DroppedHeight() const { return dropped_height_; }
