@@ -2,7 +2,8 @@
 // menu bar's extension icons and a drop-down list's list. They must look and measure as the
 // parts Qt makes at once. A suite of its own, so that no other suite has loaded an image
 // plugin before it looks.
-#include "platform/control_widgets.h"
+#include "platform/controls/control_widgets.h"
+#include "platform/window/list_dropped.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -74,7 +75,7 @@ TEST(DeferredPartsTest, ListIsMadeOnFirstUseInTheBoxsFontAndTheBoxMeasuresAsQtsO
         }
         EXPECT_EQ(box.sizeHint(), own.sizeHint()) << c.family;
         EXPECT_EQ(box.minimumSizeHint(), own.minimumSizeHint()) << c.family;
-        EXPECT_FALSE(box.IsDropped());
+        EXPECT_FALSE(platform::ListDropped(&box));
         EXPECT_EQ(box.findChild<QAbstractItemView*>(), nullptr) << c.family;
         EXPECT_EQ(box.view()->font(), font) << c.family;
         EXPECT_EQ(box.view()->window()->font(), own.view()->window()->font()) << c.family;
