@@ -2,8 +2,8 @@
 // menu bar's extension icons and a drop-down list's list. They must look and measure as the
 // parts Qt makes at once. A suite of its own, so that no other suite has loaded an image
 // plugin before it looks.
-#include "platform/controls/control_widgets.h"
 #include "platform/window/list_dropped.h"
+#include "window_fixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -25,7 +25,7 @@ bool ImagePluginLoaded() {
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
 }
 
-TEST(DeferredPartsTest, ExtensionIconsAreReadWhenDrawnAndDrawAsTheStylesOwn) {
+TEST(DeferredIconTest, ExtensionIconsAreReadWhenDrawnAndDrawAsTheStylesOwn) {
     {
         QMenuBar bar;
         bar.addMenu(QStringLiteral("&Edit"));
@@ -53,9 +53,16 @@ TEST(DeferredPartsTest, ExtensionIconsAreReadWhenDrawnAndDrawAsTheStylesOwn) {
     }
 }
 
-// The box measures as Qt's box that adjusts to no contents with room for an icon, whatever
-// its entries and font, and makes its list only when it is asked for, in the box's font.
-TEST(DeferredPartsTest, ListIsMadeOnFirstUseInTheBoxsFontAndTheBoxMeasuresAsQtsOwn) {
+// The keypad's display tape measures as Qt's box that adjusts to no contents with room for
+// an icon, whatever its entries and font, and makes its list only when it is asked for, in
+// the box's font.
+using DeferredListTest = WindowTest;
+TEST_F(DeferredListTest, ListIsMadeOnFirstUseInTheBoxsFontAndTheBoxMeasuresAsQtsOwn) {
+    WindowHandle keypad = Keep(MakeKeypad());
+    auto* tape = qobject_cast<QComboBox*>(WidgetOf(GetDlgItem(keypad, 5026))); // the tape
+    ASSERT_NE(tape, nullptr);
+    EXPECT_EQ(tape->findChild<QAbstractItemView*>(), nullptr);
+    EXPECT_EQ(SendMessage(GetDlgItem(keypad, 5026), CB_GETDROPPEDSTATE, 0, 0), 0);
     struct Case {
         const char* family;
         int pixels;
@@ -66,20 +73,19 @@ TEST(DeferredPartsTest, ListIsMadeOnFirstUseInTheBoxsFontAndTheBoxMeasuresAsQtsO
         QFont font(QString::fromLatin1(c.family));
         font.setPixelSize(c.pixels);
         font.setBold(c.bold);
-        platform::ComboWidget box(nullptr, false);
         QComboBox own;
         own.setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        for (QComboBox* each : {static_cast<QComboBox*>(&box), &own}) {
+        for (QComboBox* each : {tape, &own}) {
             each->setFont(font);
             each->addItems({QStringLiteral("1234567890123."), QStringLiteral("0.")});
         }
-        EXPECT_EQ(box.sizeHint(), own.sizeHint()) << c.family;
-        EXPECT_EQ(box.minimumSizeHint(), own.minimumSizeHint()) << c.family;
-        EXPECT_FALSE(platform::ListDropped(&box));
-        EXPECT_EQ(box.findChild<QAbstractItemView*>(), nullptr) << c.family;
-        EXPECT_EQ(box.view()->font(), font) << c.family;
-        EXPECT_EQ(box.view()->window()->font(), own.view()->window()->font()) << c.family;
+        EXPECT_EQ(tape->sizeHint(), own.sizeHint()) << c.family;
+        EXPECT_EQ(tape->minimumSizeHint(), own.minimumSizeHint()) << c.family;
+        EXPECT_FALSE(platform::ListDropped(tape));
+        EXPECT_EQ(tape->findChild<QAbstractItemView*>(), nullptr) << c.family;
     }
+    EXPECT_EQ(tape->view()->font(), tape->font());
+    EXPECT_EQ(tape->view()->window()->font(), tape->font());
 }
 
 } // namespace
