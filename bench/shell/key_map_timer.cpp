@@ -49,12 +49,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "key_map_timer: no window %s or no key %s\n", argv[1], argv[2]);
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "key_map_timer: no display\n");
+    Display* display = bench_x::OpenListening("key_map_timer");
+    if (!display)
         return 2;
-    }
-    bench_x::ListenForMaps(display);
     bench_x::SkipPending(display);
     double pressed_at = bench_x::NowMs();
     bench_x::PressKey(display, target, key);

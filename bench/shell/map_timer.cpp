@@ -45,12 +45,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: map_timer [--ok] PROGRAM [ARGS...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "map_timer: no display\n");
+    Display* display = bench_x::OpenListening("map_timer");
+    if (!display)
         return 2;
-    }
-    bench_x::ListenForMaps(display);
 
     double exec_at = NowMs();
     pid_t pid = fork();

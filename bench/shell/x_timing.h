@@ -4,6 +4,7 @@
 
 #include <X11/Xlib.h>
 
+#include <cstdio>
 #include <ctime>
 
 namespace bench_x {
@@ -14,10 +15,17 @@ inline double NowMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-// Listens for the maps of the root window's children; call before what will map a window.
-inline void ListenForMaps(Display* display) {
+// Opens the display and listens for the maps of the root window's children: call before
+// what will map a window. Null, with the program's complaint told, without a display.
+inline Display* OpenListening(const char* program) {
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "%s: no display\n", program);
+        return nullptr;
+    }
     XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
+    return display;
 }
 
 // Drops the events already queued, so that the next map is one that follows.
