@@ -23,7 +23,7 @@ int Fail(const std::string& message) {
     std::fprintf(stderr, "quorvane-keys: %s\n", message.c_str());
     std::fprintf(stderr, "usage: quorvane-keys [--precision N] [--clipboard TEXT] "
                          "[--settings FILE] [--programs FILE] [--save FILE] [--key N=PROGRAM]... "
-                         "[--format text|json] [--] [SCRIPT...|-]\n");
+                         "[--format text|json|strip] [--] [SCRIPT...|-]\n");
     return kExitBadUse;
 }
 
@@ -65,12 +65,13 @@ int main(int argc, char** argv) {
         }
         tools::RunStep(*session, step);
     }
-    if (options.format == tools::KeysFormat::Text) {
-        // The value alone goes to the pipe; what the calculator said goes beside it.
+    if (options.format != tools::KeysFormat::Json) {
+        // The value or the strip alone goes to the pipe; what the calculator said goes beside it.
         for (const tools::ShownMessage& message : session->host.messages) {
             std::fprintf(stderr, "quorvane-keys: %s\n", message.text.c_str());
         }
-        std::cout << tools::KeysTextReport(*session);
+        std::cout << (options.format == tools::KeysFormat::Text ? tools::KeysTextReport(*session)
+                                                                : core::StripText(session->strip));
     } else {
         std::cout << tools::KeysReport(*session).dump(-1, ' ', false,
                                                       nlohmann::json::error_handler_t::replace)

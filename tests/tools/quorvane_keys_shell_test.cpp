@@ -1,6 +1,6 @@
 // quorvane-keys in the shell: function keys from a program set or the settings file
-// (--programs), the display value alone for pipes (--format text), and "-" for standard
-// input.
+// (--programs), the display value alone for pipes (--format text), the paper strip
+// (--format strip), and "-" for standard input.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +36,24 @@ TEST(QuorvaneKeysShellTest, TextFormatPrintsTheDisplayValueAlone) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "0.\n");
     EXPECT_EQ(run.err, "quorvane-keys: Error in execution of Fn1\n");
+}
+
+TEST(QuorvaneKeysShellTest, StripFormatPrintsThePaperStrip) {
+    ProgramRun run = Keys({"--key", "1=* 2 =", "--format", "strip", "21 <Fn1> <Fn1>"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "                        Fn1\n"
+                       "                   21.  \u00d7\n"
+                       "                    2.  =\n"
+                       "                   42.  *\n"
+                       "                        Fn1\n"
+                       "                        \u00d7\n"
+                       "                    2.  =\n"
+                       "                   84.  *\n");
+    EXPECT_EQ(Keys({"--format", "strip", "1 2"}).out, ""); // a number being typed: no line yet
+
+    run = Keys({"--format", "paper", "1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--format needs text, json or strip, not \"paper\""), std::string::npos);
 }
 
 TEST(QuorvaneKeysShellTest, ALoneDashReadsStandardInputAndAmongOthersIsMinus) {
