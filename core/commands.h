@@ -82,6 +82,12 @@ inline constexpr CalcCommand kCmdSaveTapeAs = 57701;
 inline constexpr CalcCommand kCmdCopyTape = 57702;
 inline constexpr CalcCommand kCmdExportPrograms = 57703;
 inline constexpr CalcCommand kCmdImportPrograms = 57704;
+// The paper strip: its window shown or closed, and what can be done with the strip.
+inline constexpr CalcCommand kCmdPaperStrip = 57705;
+inline constexpr CalcCommand kCmdCopyStrip = 57706;
+inline constexpr CalcCommand kCmdSaveStripAs = 57707;
+inline constexpr CalcCommand kCmdPrintStrip = 57708;
+inline constexpr CalcCommand kCmdClearStrip = 57709;
 
 // Notifications of the display tape.
 inline constexpr std::uint16_t kNotifySelectionChange = 1;

@@ -4,6 +4,7 @@
 #include "platform/accessible_interfaces.h"
 #include "platform/accessible_words.h"
 #include "platform/control_widgets.h"
+#include "platform/list_box.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -33,13 +34,15 @@ const ControlAccess* FindAccess(const DialogTemplate& source, std::uint16_t id) 
     return nullptr;
 }
 
-// Edit fields keep Qt's own interface; they take their name from the widget.
+// Edit fields and list boxes keep Qt's own interfaces (a list's lines are its items); they
+// take their name from the widget.
 void NameEditField(Window* control) {
-    QLineEdit* edit = nullptr;
+    QWidget* edit = nullptr;
     if (auto* combo = dynamic_cast<ComboWidget*>(control->widget.data()))
         edit = combo->lineEdit();
-    else
-        edit = dynamic_cast<QLineEdit*>(control->widget.data());
+    else if (dynamic_cast<QLineEdit*>(control->widget.data()) ||
+             dynamic_cast<ListBoxWidget*>(control->widget.data()))
+        edit = control->widget.data();
     if (!edit)
         return;
     const ControlAccess* access = control->access;

@@ -6,6 +6,7 @@
 #include "platform/combo_entries.h"
 #include "platform/control_widgets.h"
 #include "platform/key_input.h"
+#include "platform/list_box.h"
 #include "platform/messages.h"
 #include "platform/text_limit.h"
 #include "platform/text_transfer.h"
@@ -314,6 +315,7 @@ const ClassRecord* BuiltinClass(ClassKind kind) {
         {WindowClass{0, ComboBoxProc, 0, 0, nullptr, nullptr, 0, 0, "ComboBox"},
          ClassKind::ComboBox},
         {WindowClass{0, EditProc, 0, 0, nullptr, nullptr, 0, 0, "Edit"}, ClassKind::Edit},
+        {WindowClass{0, ListBoxProc, 0, 0, nullptr, nullptr, 0, 0, "ListBox"}, ClassKind::ListBox},
     };
     for (const ClassRecord& record : classes)
         if (record.kind == kind)

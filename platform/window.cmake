@@ -22,6 +22,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/key_capture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_convert.cpp
   ${CMAKE_CURRENT_LIST_DIR}/key_table.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/list_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu.cpp
   ${CMAKE_CURRENT_LIST_DIR}/menu_keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_queue.cpp

@@ -37,6 +37,9 @@ WindowHandle CreateWindow(const char* class_name, const char* caption, std::uint
         case ClassKind::Edit:
             kind = ControlKind::Edit;
             break;
+        case ClassKind::ListBox:
+            kind = ControlKind::ListBox;
+            break;
         case ClassKind::Static:
             break;
         default:

@@ -1,6 +1,7 @@
 #include "platform/window_make.h"
 
 #include "platform/control_widgets.h"
+#include "platform/list_box.h"
 #include "platform/menu_build.h"
 #include "platform/message_queue.h"
 #include "platform/messages.h"
@@ -41,6 +42,8 @@ ClassKind ClassOfControl(ControlKind kind) {
         return ClassKind::ComboBox;
     case ControlKind::Edit:
         return ClassKind::Edit;
+    case ControlKind::ListBox:
+        return ClassKind::ListBox;
     }
     return ClassKind::Static;
 }
@@ -87,6 +90,8 @@ QWidget* MakeControlWidget(Window* window, QWidget* parent, ControlKind kind, st
                          [window] { NotifyParent(window, EN_CHANGE); });
         return edit;
     }
+    case ControlKind::ListBox:
+        return MakeListBoxWidget(window, parent);
     }
     return nullptr;
 }

@@ -74,6 +74,8 @@ const ClassRecord* FindClass(const char* name) {
         return BuiltinClass(ClassKind::ComboBox);
     if (key == "edit")
         return BuiltinClass(ClassKind::Edit);
+    if (key == "listbox")
+        return BuiltinClass(ClassKind::ListBox);
     return nullptr;
 }
 

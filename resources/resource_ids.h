@@ -19,6 +19,7 @@ inline constexpr std::uint16_t kProgramKeyDialog = 5039;
 inline constexpr std::uint16_t kProgramKeyMenu = 111;
 inline constexpr std::uint16_t kAboutDialog = 512;
 inline constexpr std::uint16_t kBannerDialog = 112;
+inline constexpr std::uint16_t kStripDialog = 520; // the paper strip's window
 inline constexpr const char* kKeypadClass = "Quorvane";
 
 // The installer.
@@ -56,6 +57,11 @@ inline constexpr std::uint16_t kMenuSaveTapeAs = core::kCmdSaveTapeAs;
 inline constexpr std::uint16_t kMenuCopyTape = core::kCmdCopyTape;
 inline constexpr std::uint16_t kMenuExportPrograms = core::kCmdExportPrograms;
 inline constexpr std::uint16_t kMenuImportPrograms = core::kCmdImportPrograms;
+inline constexpr std::uint16_t kMenuPaperStrip = core::kCmdPaperStrip;
+inline constexpr std::uint16_t kMenuCopyStrip = core::kCmdCopyStrip;
+inline constexpr std::uint16_t kMenuSaveStripAs = core::kCmdSaveStripAs;
+inline constexpr std::uint16_t kMenuPrintStrip = core::kCmdPrintStrip;
+inline constexpr std::uint16_t kMenuClearStrip = core::kCmdClearStrip;
 
 // Commands only the key tables send (no handler) and menu 111's.
 inline constexpr std::uint16_t kCommandEscape = core::kCmdEscape;
@@ -70,6 +76,13 @@ inline constexpr std::uint16_t kNameGroup = 5011;
 inline constexpr std::uint16_t kProgramField = 5016;
 inline constexpr std::uint16_t kFunctionGroup = 5040;
 inline constexpr std::uint16_t kNameField = platform::COMBO_EDIT_ID; // the key list's edit field
+
+// The paper strip's window 520: its lines, and buttons with the menu's commands.
+inline constexpr std::uint16_t kStripLines = 5050;
+inline constexpr std::uint16_t kStripCopyButton = kMenuCopyStrip;
+inline constexpr std::uint16_t kStripSaveButton = kMenuSaveStripAs;
+inline constexpr std::uint16_t kStripPrintButton = kMenuPrintStrip;
+inline constexpr std::uint16_t kStripClearButton = kMenuClearStrip;
 
 // About box 512 and banner 112.
 inline constexpr std::uint16_t kAboutIconFrame = 1008;

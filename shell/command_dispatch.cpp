@@ -9,6 +9,8 @@
 #include "shell/help_commands.h"
 #include "shell/keypad_shell.h"
 #include "shell/program_set_commands.h"
+#include "shell/strip_commands.h"
+#include "shell/strip_window.h"
 #include "shell/tape_commands.h"
 
 namespace shell {
@@ -60,6 +62,21 @@ void DispatchCommand(KeypadShell& shell, core::CalcCommand command, std::uint16_
         return;
     case resources::kMenuImportPrograms:
         ImportProgramsCommand(shell);
+        return;
+    case resources::kMenuPaperStrip:
+        PaperStripCommand(shell);
+        return;
+    case resources::kMenuCopyStrip:
+        CopyStripCommand(shell);
+        return;
+    case resources::kMenuSaveStripAs:
+        SaveStripAsCommand(shell);
+        return;
+    case resources::kMenuPrintStrip:
+        PrintStripCommand(shell);
+        return;
+    case resources::kMenuClearStrip:
+        ClearStripCommand(shell);
         return;
     default:
         core::ExecuteKeypadCommand(shell.calculator, command, notification);

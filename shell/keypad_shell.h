@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/keypad.h"
+#include "core/paper_strip.h"
 #include "platform/file_save.h"
 #include "platform/font.h"
 #include "platform/window_types.h"
@@ -13,6 +14,7 @@
 #include "shell/key_feedback.h"
 #include "shell/layout.h"
 #include "shell/shell_settings.h"
+#include "shell/strip_window.h"
 #include "shell/window_host.h"
 
 #include <cstdint>
@@ -52,7 +54,7 @@ struct KeypadShell {
     platform::FileFound settings_found = platform::FileFound::Missing; // at start-up
     bool settings_saved = false; // the save-and-quit sequence has run its save already
     int exit_code = 0;           // 1 once a save has failed
-    std::string last_folder; // of the file last chosen in a file dialog, with its "/"
+    std::string last_folder;     // of the file last chosen in a file dialog, with its "/"
 
     ShellSettings settings;
     std::int16_t extra_width = 0; // ExtraWidth of the precision
@@ -65,6 +67,8 @@ struct KeypadShell {
     programs::StoredKeys stored;
     programs::Recorder recorder;
     programs::Player player;
+    core::PaperStrip strip; // watches the keypad from start-up on
+    StripWindow strip_window;
 };
 
 KeypadShell& TheShell();

@@ -18,6 +18,7 @@
 #include "shell/placement_hooks.h"
 #include "shell/settings.h"
 #include "shell/settings_notices.h"
+#include "shell/strip_window.h"
 #include "shell/tape_commands.h"
 
 namespace shell {
@@ -122,6 +123,7 @@ bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settin
     } else {
         MoveTo(shell, shell.settings.window_left, shell.settings.window_top);
     }
+    RestoreStripWindow(shell);
     ShowWindow(shell.window, show_command);
     TellOfKeptSettingsFile(shell);
     return true;

@@ -11,6 +11,7 @@
 #include "shell/placement_hooks.h"
 #include "shell/program_set_commands.h"
 #include "shell/save_and_quit.h"
+#include "shell/strip_window.h"
 
 namespace shell {
 
@@ -29,6 +30,8 @@ static void CreateKeypad(KeypadShell& shell, WindowHandle window) {
     shell.player.host = &shell.host;
     shell.player.handler = &ProgramStepHandler;
     shell.player.handler_context = &shell;
+    shell.calculator.strip = &shell.strip;
+    shell.player.strip = &shell.strip;
 }
 
 LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
@@ -75,6 +78,7 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         shell.host.BeginPress();
         DispatchCommand(shell, static_cast<core::CalcCommand>(wparam), HighWord(lparam));
         shell.host.EndPress();
+        RefreshStripWindow(shell);
         return 0;
     case WM_INITMENU:
         core::UpdatePasteAvailability(shell.calculator);

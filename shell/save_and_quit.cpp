@@ -5,6 +5,7 @@
 #include "shell/keypad_fonts.h"
 #include "shell/keypad_shell.h"
 #include "shell/settings.h"
+#include "shell/strip_window.h"
 #include "shell/tape_commands.h"
 
 namespace shell {
@@ -12,6 +13,7 @@ namespace shell {
 bool SaveSettings(KeypadShell& shell, std::string* reason) {
     shell.settings.memory1 = shell.calculator.memories.Memory1;
     shell.settings.memory2 = shell.calculator.memories.Memory2;
+    NoteStripWindow(shell);
     if (!SaveShellSettings(shell.settings, shell.stored, shell.settings_path, reason)) {
         SaveKeptTape(shell, nullptr);
         return false;

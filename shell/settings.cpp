@@ -144,6 +144,12 @@ static void WriteSetting(const SettingKey& row, const ShellSettings& settings,
 static constexpr const char* kTapeSection = "Tape";
 static constexpr const char* kKeepTapeKey = "Keep tape";
 
+// [Strip] likewise, written only once the paper strip has been opened.
+static constexpr const char* kStripSection = "Strip";
+static constexpr const char* kStripOpenKey = "Open";
+static constexpr const char* kStripLeftKey = "X pos";
+static constexpr const char* kStripTopKey = "Y pos";
+
 static bool HasKey(const platform::Profile& profile, const char* section, const char* key) {
     char value[2];
     return platform::ProfileReadString(profile, section, key, "\x01", value, sizeof value) != 1 ||
@@ -156,6 +162,12 @@ void ReadShellSettings(ShellSettings& settings, programs::StoredKeys& keys,
         ReadSetting(row, settings, keys, profile, centred);
     }
     settings.keep_tape = ReadWordYesNo(profile, kTapeSection, kKeepTapeKey);
+    settings.strip_opened = HasKey(profile, kStripSection, kStripOpenKey);
+    settings.strip_open = ReadWordYesNo(profile, kStripSection, kStripOpenKey);
+    settings.strip_left =
+        platform::ProfileReadInt(profile, kStripSection, kStripLeftKey, kNeverPlaced);
+    settings.strip_top =
+        platform::ProfileReadInt(profile, kStripSection, kStripTopKey, kNeverPlaced);
 }
 
 void WriteShellSettings(const ShellSettings& settings, const programs::StoredKeys& keys,
@@ -165,6 +177,11 @@ void WriteShellSettings(const ShellSettings& settings, const programs::StoredKey
     }
     if (settings.keep_tape || HasKey(profile, kTapeSection, kKeepTapeKey)) {
         WriteYesNo(profile, kTapeSection, kKeepTapeKey, settings.keep_tape);
+    }
+    if (settings.strip_opened) {
+        WriteYesNo(profile, kStripSection, kStripOpenKey, settings.strip_open);
+        WriteSigned(profile, kStripSection, kStripLeftKey, settings.strip_left);
+        WriteSigned(profile, kStripSection, kStripTopKey, settings.strip_top);
     }
 }
 

@@ -1,0 +1,34 @@
+// The paper strip's window beside the keypad ("Paper &strip" in the Edit menu): the strip's
+// lines, newest at the bottom, and the buttons of its commands. Whether it is open and
+// where it stands are kept in the settings file once it has been opened.
+#pragma once
+
+#include "platform/font.h"
+#include "platform/window_types.h"
+
+#include <cstdint>
+
+namespace shell {
+
+struct KeypadShell;
+
+struct StripWindow {
+    platform::WindowHandle window = nullptr; // null while closed
+    platform::FontHandle font = nullptr;     // its lines' fixed-pitch font
+    std::uint64_t lines_shown = 0;           // the strip's lines_added the list has caught up with
+};
+
+// Opens the window, or closes it when it is open; the menu item is marked while it is open.
+void PaperStripCommand(KeypadShell& shell);
+// Start-up, once the keypad is placed and before it is shown (so that the keypad is the
+// active window): the window opens again when it was open at the end of the last run.
+void RestoreStripWindow(KeypadShell& shell);
+// After each command: the lines the strip has gained since go into the window, the oldest
+// out of it beyond the strip's limit.
+void RefreshStripWindow(KeypadShell& shell);
+// The list shows the strip anew (after the strip was cleared).
+void ReloadStripWindow(KeypadShell& shell);
+// The save-and-quit sequence: where the open window stands goes into the settings.
+void NoteStripWindow(KeypadShell& shell);
+
+} // namespace shell
