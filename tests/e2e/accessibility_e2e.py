@@ -327,6 +327,34 @@ def check_about(app, keypad):
         wait_for(lambda: not window(app, "dialog", "About Quorvane"), "the About box to close")
 
 
+def check_strip(app, keypad, events):
+    """The paper strip's lines are a list whose items read as the lines; with the focus on
+    it, each new line becomes the focused item, which a reader says."""
+    item = menu_item(keypad, "Edit", "Paper strip")
+    if not item:
+        check(False, "no Paper strip in the Edit menu")
+        return
+    press(item)
+    strip = wait_for(lambda: window(app, "dialog", "Paper strip"), "the paper strip's window")
+    if not strip:
+        return
+    lines = wait_for(lambda: find(strip, "list", "Paper strip"), "the strip's lines, a list")
+    if not lines:
+        return
+    wait_for(lambda: lines.getState().contains(pyatspi.STATE_FOCUSED), "the lines to have the focus")
+    events.take()
+    for button in ["7", "Plus"]:
+        press(find(keypad, "push button", button))
+    said = wait_for(lambda: [name for kind, role, name, detail, data in events.seen
+                             if kind == "object:state-changed:focused" and detail == 1 and
+                             role == "list item"], "a focus event on the new line")
+    check(said and said[-1].strip() == "7.  +", "the new line said: %r" % said)
+    names = [each.name.strip() for each in lines if each is not None]
+    check(names and names[-1] == "7.  +", "the lines read: %r" % names)
+    press(item)
+    wait_for(lambda: not window(app, "dialog", "Paper strip"), "the strip's window to close")
+
+
 def check_message_box(app, keypad, keypad_window):
     """Fn4 runs itself: the player's error box is an alert with its text."""
     xdotool("windowfocus", "--sync", keypad_window)
@@ -373,6 +401,7 @@ def calculator(program):
         check_extra_keys(app, keypad)
         check_program_key(app, keypad, events)
         check_about(app, keypad)
+        check_strip(app, keypad, events)
         check_message_box(app, keypad, keypad_window)
     finally:
         process.kill()
