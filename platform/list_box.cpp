@@ -7,16 +7,45 @@
 #include "platform/window_record.h"
 
 #include <QScrollBar>
-#include <QStringListModel>
 
 #include <algorithm>
 
 namespace platform {
 
-ListBoxWidget::ListBoxWidget(QWidget* parent)
-    : QListView(parent), lines_(new QStringListModel(this)) {
+int LineModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+}
+
+QVariant LineModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount() ||
+        (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+        return {};
+    return Line(index.row());
+}
+
+void LineModel::Append(const QStringList& texts) {
+    int first = rowCount();
+    beginInsertRows(QModelIndex(), first, first + static_cast<int>(texts.size()) - 1);
+    lines_.insert(lines_.end(), texts.begin(), texts.end());
+    endInsertRows();
+}
+
+void LineModel::RemoveFirst(int count) {
+    count = std::min(count, rowCount());
+    if (count <= 0)
+        return;
+    beginRemoveRows(QModelIndex(), 0, count - 1);
+    lines_.erase(lines_.begin(), lines_.begin() + count);
+    endRemoveRows();
+}
+
+ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent), lines_(new LineModel(this)) {
     setModel(lines_);
-    setUniformItemSizes(true); // a strip of many thousand lines lays out in no time
+    setUniformItemSizes(true);
+    // A change lays the lines out again from the first: in batches between other events,
+    // so that a key never waits for a list of many thousand lines.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(2000);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
@@ -27,10 +56,7 @@ void ListBoxWidget::AddLines(const QStringList& texts) {
         return;
     QScrollBar* bar = verticalScrollBar();
     bool at_bottom = bar->value() == bar->maximum();
-    int first = lines_->rowCount();
-    lines_->insertRows(first, static_cast<int>(texts.size()));
-    for (qsizetype i = 0; i < texts.size(); ++i)
-        lines_->setData(lines_->index(first + static_cast<int>(i)), texts[i]);
+    lines_->Append(texts);
     QModelIndex newest = lines_->index(lines_->rowCount() - 1);
     if (hasFocus())
         setCurrentIndex(newest);
@@ -39,7 +65,7 @@ void ListBoxWidget::AddLines(const QStringList& texts) {
 }
 
 void ListBoxWidget::RemoveFirst(int count) {
-    lines_->removeRows(0, std::min(count, lines_->rowCount()));
+    lines_->RemoveFirst(count);
 }
 
 QWidget* MakeListBoxWidget(Window*, QWidget* parent) {
@@ -76,13 +102,13 @@ LResult ListBoxProc(WindowHandle window, unsigned message, WParam wparam, LParam
         auto* buffer = reinterpret_cast<TextBuffer*>(lparam);
         if (index < 0 || index >= count || !buffer)
             return LB_ERR;
-        QString text = list->Lines()->index(index).data().toString();
-        return static_cast<LResult>(CopyText(text, buffer->text, buffer->size));
+        return static_cast<LResult>(
+            CopyText(list->Lines()->Line(index), buffer->text, buffer->size));
     }
     case LB_GETTEXTLEN:
         if (index < 0 || index >= count)
             return LB_ERR;
-        return TextLength(list->Lines()->index(index).data().toString());
+        return TextLength(list->Lines()->Line(index));
     case LB_GETCURSEL:
         return list->currentIndex().isValid() ? list->currentIndex().row() : LB_ERR;
     }

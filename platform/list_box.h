@@ -4,11 +4,27 @@
 
 #include "platform/window_types.h"
 
+#include <QAbstractListModel>
 #include <QListView>
 
-class QStringListModel;
+#include <deque>
 
 namespace platform {
+
+// The lines of a list box, in a deque: lines added at the end and taken from the top cost
+// the same however many there are.
+class LineModel : public QAbstractListModel {
+  public:
+    explicit LineModel(QObject* parent) : QAbstractListModel(parent) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QString Line(int row) const { return lines_[static_cast<std::size_t>(row)]; }
+    void Append(const QStringList& texts);
+    void RemoveFirst(int count);
+
+  private:
+    std::deque<QString> lines_;
+};
 
 struct Window;
 
@@ -18,12 +34,12 @@ struct Window;
 class ListBoxWidget : public QListView {
   public:
     explicit ListBoxWidget(QWidget* parent);
-    QStringListModel* Lines() const { return lines_; }
+    LineModel* Lines() const { return lines_; }
     void AddLines(const QStringList& texts);
     void RemoveFirst(int count);
 
   private:
-    QStringListModel* lines_;
+    LineModel* lines_;
 };
 
 QWidget* MakeListBoxWidget(Window* window, QWidget* parent);

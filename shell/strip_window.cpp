@@ -23,6 +23,9 @@ using namespace platform;
 namespace {
 
 constexpr int kGapBesideKeypad = 8;
+constexpr unsigned kCatchUp = WM_USER + 1; // posted to the strip's window
+
+void CatchUp(KeypadShell& shell);
 
 // Its buttons run the commands of the keypad's menu, through the keypad window as the
 // menu's items do; Esc and the close button close it.
@@ -30,6 +33,10 @@ LResult StripDialogProc(WindowHandle dialog, unsigned message, WParam wparam, LP
     KeypadShell& shell = TheShell();
     switch (message) {
     case WM_INITDIALOG:
+        return 1;
+    case kCatchUp:
+        shell.strip_window.catch_up_posted = false;
+        CatchUp(shell);
         return 1;
     case WM_DESTROY:
         // Closed, or destroyed with the keypad at the end of the run: where it stood is kept.
@@ -117,6 +124,7 @@ void Open(KeypadShell& shell, bool focus) {
 void Close(KeypadShell& shell) {
     StripWindow& strip_window = shell.strip_window;
     DestroyWindow(strip_window.window);
+    strip_window.catch_up_posted = false;
     DeleteObject(strip_window.font);
     strip_window.font = nullptr;
     shell.settings.strip_open = false;
@@ -141,6 +149,17 @@ void RestoreStripWindow(KeypadShell& shell) {
 
 void RefreshStripWindow(KeypadShell& shell) {
     StripWindow& strip_window = shell.strip_window;
+    if (strip_window.window == nullptr || strip_window.catch_up_posted ||
+        shell.strip.lines_added == strip_window.lines_shown) {
+        return;
+    }
+    strip_window.catch_up_posted = PostMessage(strip_window.window, kCatchUp, 0, 0) != 0;
+}
+
+namespace {
+
+void CatchUp(KeypadShell& shell) {
+    StripWindow& strip_window = shell.strip_window;
     const core::PaperStrip& strip = shell.strip;
     if (strip_window.window == nullptr || strip.lines_added == strip_window.lines_shown) {
         return;
@@ -160,6 +179,8 @@ void RefreshStripWindow(KeypadShell& shell) {
     }
     strip_window.lines_shown = strip.lines_added;
 }
+
+} // namespace
 
 void ReloadStripWindow(KeypadShell& shell) {
     StripWindow& strip_window = shell.strip_window;

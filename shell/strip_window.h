@@ -16,6 +16,7 @@ struct StripWindow {
     platform::WindowHandle window = nullptr; // null while closed
     platform::FontHandle font = nullptr;     // its lines' fixed-pitch font
     std::uint64_t lines_shown = 0;           // the strip's lines_added the list has caught up with
+    bool catch_up_posted = false;            // a catch-up waits in the queue
 };
 
 // Opens the window, or closes it when it is open; the menu item is marked while it is open.
@@ -23,8 +24,10 @@ void PaperStripCommand(KeypadShell& shell);
 // Start-up, once the keypad is placed and before it is shown (so that the keypad is the
 // active window): the window opens again when it was open at the end of the last run.
 void RestoreStripWindow(KeypadShell& shell);
-// After each command: the lines the strip has gained since go into the window, the oldest
-// out of it beyond the strip's limit.
+// After each command: when the strip has gained lines, the window is asked to catch up
+// once the messages queued before (the key's own) are done, so that the display of a key
+// never waits for the strip. Catching up puts the new lines into the window and takes the
+// oldest out of it beyond the strip's limit.
 void RefreshStripWindow(KeypadShell& shell);
 // The list shows the strip anew (after the strip was cleared).
 void ReloadStripWindow(KeypadShell& shell);

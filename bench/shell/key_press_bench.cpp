@@ -3,7 +3,8 @@
 // text, for 10,000 keys typed while the display tape holds 100,000 items. Prints the
 // median, the 99th percentile and the slowest key in microseconds.
 // With --kept-tape N the calculator starts with Keep tape on and a kept tape of N items,
-// and the keys are typed on the tape as start-up put it back.
+// and the keys are typed on the tape as start-up put it back. With --strip the paper
+// strip's window is open while the keys are typed.
 #include "core/commands.h"
 #include "core/keypad.h"
 #include "platform/application.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(folder);
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
     long kept = argc > 2 && std::strcmp(argv[1], "--kept-tape") == 0 ? std::atol(argv[2]) : 0;
+    bool strip_open = argc > 1 && std::strcmp(argv[argc - 1], "--strip") == 0;
     if (kept > 0) {
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "QUORVANE.INI") << "[Tape]\nKeep tape=Yes\n";
@@ -82,6 +84,12 @@ int main(int argc, char** argv) {
         core::ExecuteKeypadCommand(shell.calculator, core::kCmdEquals, 0);
     }
 
+    if (strip_open) {
+        platform::SendMessage(shell.window, platform::WM_COMMAND, core::kCmdPaperStrip, 0);
+        Drain(shell);
+        platform::SetFocus(shell.window);
+        Drain(shell);
+    }
     QWidget* frame = platform::WidgetOf(shell.window);
     const Qt::Key keys[] = {Qt::Key_5, Qt::Key_Plus, Qt::Key_3, Qt::Key_Equal};
     std::vector<double> micros;
@@ -99,8 +107,9 @@ int main(int argc, char** argv) {
     std::sort(micros.begin(), micros.end());
     long items = static_cast<long>(platform::SendDlgItemMessage(shell.window, core::kCmdDisplayTape,
                                                                 platform::CB_GETCOUNT, 0, 0));
-    std::printf("keys=%zu tape_items=%ld median_us=%.1f p99_us=%.1f max_us=%.1f\n", micros.size(),
-                items, micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
+    std::printf("keys=%zu tape_items=%ld strip_lines=%zu median_us=%.1f p99_us=%.1f max_us=%.1f\n",
+                micros.size(), items, core::StripSize(shell.strip), micros[micros.size() / 2],
+                micros[micros.size() * 99 / 100], micros.back());
     platform::StopApplication();
     std::filesystem::remove_all(folder);
     return 0;

@@ -4,9 +4,11 @@
 # next 21 times, and Fn11 is a refused "%" that beeps, so F1 runs the bound of 10 million
 # commands, about half of them beeps. Prints the time from the key press to the error box
 # that ends the press, for 3 presses.
-# Usage: bench/shell/press_storm_bench.sh [QUORVANE]   (default: build/shell/quorvane)
+# With --strip the paper strip's window is open, so that the press's lines reach it too.
+# Usage: bench/shell/press_storm_bench.sh [QUORVANE] [--strip]   (default: build/shell/quorvane)
 set -euo pipefail
 calculator=${1:-build/shell/quorvane}
+strip=${2:-}
 [ -x "$calculator" ] || { echo "missing $calculator: build it first" >&2; exit 1; }
 
 source "$(dirname "$0")/../../scripts/lib/xvfb.sh"
@@ -31,6 +33,7 @@ repeat() { local text=""; for _ in $(seq "$2"); do text+=$1; done; echo "$text";
     echo "Fn9=$(repeat "<Fn10>" 21)"
     echo "Fn10=$(repeat "<Fn11>" 21)"
     echo "Fn11=%"
+    [ "$strip" = --strip ] && printf '[Strip]\nOpen=Yes\n'
 } >"$XDG_CONFIG_HOME/quorvane/QUORVANE.INI"
 
 "$calculator" &
