@@ -1,11 +1,10 @@
 #include "shell/strip_commands.h"
 
 #include "core/paper_strip.h"
-#include "platform/file_dialog.h"
 #include "platform/msgbox.h"
 #include "platform/print_text.h"
-#include "platform/profile.h"
 #include "shell/keypad_shell.h"
+#include "shell/save_text_as.h"
 #include "shell/strip_window.h"
 
 #include <string>
@@ -52,18 +51,11 @@ void CopyStripCommand(KeypadShell& shell) {
 }
 
 void SaveStripAsCommand(KeypadShell& shell) {
-    FileChoice choice;
-    choice.owner = Owner(shell);
-    choice.title = "Save strip as";
-    choice.filters = "Text files (*.txt);;All files (*)";
-    choice.path = shell.last_folder + "strip.txt";
-    if (!ChooseFileToSave(choice)) {
-        return;
-    }
-    shell.last_folder = choice.path.substr(0, choice.path.find_last_of('/') + 1);
-    if (!SaveTextFile(choice.path, core::StripText(shell.strip))) {
-        std::string message = "The strip could not be saved to " + choice.path + ".";
-        MessageBox(Owner(shell), message.c_str(), "Quorvane", MB_OK | MB_ICONSTOP);
+    SaveAsRequest request{Owner(shell), "Save strip as", "Text files (*.txt);;All files (*)",
+                          "strip.txt", "strip"};
+    std::string path;
+    if (ChooseSavePath(shell, request, path)) {
+        SaveTextOrSay(request, path, core::StripText(shell.strip));
     }
 }
 
