@@ -68,6 +68,12 @@ void ListBoxWidget::RemoveFirst(int count) {
     lines_->RemoveFirst(count);
 }
 
+void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+    if (!currentIndex().isValid() && lines_->rowCount() > 0)
+        setCurrentIndex(lines_->index(lines_->rowCount() - 1));
+    QListView::focusInEvent(event);
+}
+
 QWidget* MakeListBoxWidget(Window*, QWidget* parent) {
     return new ListBoxWidget(parent);
 }

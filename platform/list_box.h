@@ -30,13 +30,16 @@ struct Window;
 
 // Lines are added at the end and taken from the top; while the newest line is in view it
 // stays in view. While the list has the focus, a new line becomes the current one, so that
-// a screen reader says it.
+// a screen reader says it; the focus comes to the newest line when none is current.
 class ListBoxWidget : public QListView {
   public:
     explicit ListBoxWidget(QWidget* parent);
     LineModel* Lines() const { return lines_; }
     void AddLines(const QStringList& texts);
     void RemoveFirst(int count);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
 
   private:
     LineModel* lines_;
