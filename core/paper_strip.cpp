@@ -14,7 +14,9 @@ std::string_view Trimmed(const DisplayText& text) {
 
 void Copy(char* to, std::uint8_t& length, std::size_t room, std::string_view text) {
     std::size_t n = std::min(text.size(), room);
-    std::memcpy(to, text.data(), n);
+    if (n > 0) { // an empty view may hold no pointer at all
+        std::memcpy(to, text.data(), n);
+    }
     length = static_cast<std::uint8_t>(n);
 }
 
