@@ -5,9 +5,9 @@
 
 #include "core/keypad.h"
 #include "core/paper_strip.h"
-#include "platform/file_save.h"
-#include "platform/font.h"
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
+#include "platform/draw/font.h"
+#include "platform/system/file_save.h"
 #include "programs/player.h"
 #include "programs/program_key.h"
 #include "programs/recorder.h"

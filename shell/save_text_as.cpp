@@ -1,8 +1,8 @@
 #include "shell/save_text_as.h"
 
-#include "platform/file_dialog.h"
-#include "platform/msgbox.h"
-#include "platform/profile.h"
+#include "platform/desktop/file_dialog.h"
+#include "platform/desktop/msgbox.h"
+#include "platform/system/profile.h"
 #include "shell/keypad_shell.h"
 
 namespace shell {

@@ -1,7 +1,7 @@
 // Saving a text the user names in Qt's file dialog, as the tape and the paper strip do.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 #include "shell/strip_commands.h"
 
 #include "core/paper_strip.h"
-#include "platform/msgbox.h"
-#include "platform/print_text.h"
+#include "platform/desktop/msgbox.h"
+#include "platform/desktop/print_text.h"
 #include "shell/keypad_shell.h"
 #include "shell/save_text_as.h"
 #include "shell/strip_window.h"

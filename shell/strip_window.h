@@ -3,8 +3,8 @@
 // where it stands are kept in the settings file once it has been opened.
 #pragma once
 
-#include "platform/font.h"
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
+#include "platform/draw/font.h"
 
 #include <cstdint>
 

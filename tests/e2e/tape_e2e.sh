@@ -7,14 +7,32 @@
 #   save      Save tape as writes text, or CSV for a .csv name; a failed save says so
 #   keep      Keep tape saves the tape at Off and puts it back at the next start; off
 #             removes the file
-#   programs  Export writes the keys, Import asks and replaces them, a faulty set changes
-#             nothing, and Import is greyed while the Program-a-Key dialog is open
+#   programs  Export writes the keys, Import opens with an empty name field, asks and
+#             replaces them, a faulty set changes nothing, and Import is greyed while the
+#             Program-a-Key dialog is open
 set -euo pipefail
 program=$1
 scenario=$2
 source "$(dirname "$0")/e2e_lib.sh"
 source "$(dirname "$0")/menu_files_lib.sh"
 tape_file=$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP
+
+# What the name field of the file dialog titled $1 holds: "zz" is typed at its end, the
+# whole field copied, and the "zz" taken off again.
+name_field_of() {
+    local dialog text=""
+    dialog=$(window_named "$1")
+    [ -n "$dialog" ] || fail "no file dialog \"$1\""
+    printf '' | xclip -i -selection clipboard >/dev/null 2>&1
+    keys_to "$dialog" End z z ctrl+a ctrl+c
+    for _ in $(seq 50); do
+        text=$(clipboard 2>/dev/null || true)
+        [ "${text%zz}" != "$text" ] && break
+        sleep 0.1
+    done
+    [ "${text%zz}" != "$text" ] || fail "the name field of \"$1\" could not be read: '$text'"
+    echo "${text%zz}"
+}
 
 case $scenario in
 copy)
@@ -67,6 +85,9 @@ programs)
     printf '[Program keys]\nFn1=* 3 =\nFn12=1\n' >"$work/bad.ini"
     start
     menu_item edit i
+    # It opens on a folder, with nothing in its name field (no folder's name to clear).
+    field=$(name_field_of 'Import programs')
+    [ -z "$field" ] || fail "Import's name field starts with '$field'"
     answer_file_dialog 'Import programs' "$work/vat.ini"
     box=$(window_named 'Quorvane')
     [ -n "$box" ] || fail "Import asked nothing"

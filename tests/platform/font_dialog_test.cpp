@@ -1,4 +1,4 @@
-#include "platform/font_dialog.h"
+#include "platform/desktop/font_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -135,7 +135,8 @@ TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
     QFont sample_font;
     bool room = false;
     command.Run([&](QFontDialog* dialog) {
-        dialog->setCurrentFont(QFont("Liberation Serif", 12)); // a face of many sizes, with its italic
+        dialog->setCurrentFont(
+            QFont("Liberation Serif", 12)); // a face of many sizes, with its italic
         for (QListView* list : dialog->findChildren<QListView*>())
             for (int row = 0; row < list->model()->rowCount(); ++row) {
                 bool number = false;

@@ -3,7 +3,7 @@
 // strip keeps, cleared, closed with Esc, and its [Strip] section in the settings.
 #include "keypad_window_fixture.h"
 
-#include "platform/menu.h"
+#include "platform/window/menu.h"
 #include "programs/program_key.h"
 #include "resources/resource_ids.h"
 

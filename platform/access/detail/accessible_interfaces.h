@@ -1,0 +1,75 @@
+// Inside platform/ only: the accessibility interfaces of our widgets.
+#pragma once
+
+#include "platform/window/window_record.h"
+
+#include <QAccessibleWidget>
+#include <QString>
+
+namespace platform {
+
+// What every window and control of ours shares: its record, the description its words
+// give, and the label that names it.
+class WindowAccessible : public QAccessibleWidget {
+  public:
+    WindowAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+    QString text(QAccessible::Text t) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
+
+  protected:
+    Window* Record() const;
+    const ControlAccess* Access() const;
+    // The control's name: its own words, else its label's text, else its caption.
+    QString NameFor(const QString& caption) const;
+    // The key of the key table in force that sends the control's command; empty if none.
+    QString Key() const;
+};
+
+// A top-level window: a dialog (of the dialog class, or with a dialog frame) or a frame,
+// named by its title.
+class FrameAccessible : public WindowAccessible {
+  public:
+    explicit FrameAccessible(QWidget* widget) : WindowAccessible(widget, QAccessible::Window) {}
+    QAccessible::Role role() const override;
+
+  private:
+    mutable QAccessible::Role known_ = QAccessible::Window; // kept while the window goes
+};
+
+// Push buttons: named in plain words, with the key that presses them.
+class ButtonAccessible : public WindowAccessible {
+  public:
+    explicit ButtonAccessible(QWidget* widget)
+        : WindowAccessible(widget, QAccessible::PushButton) {}
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    QAccessible::State state() const override;
+    QStringList actionNames() const override;
+    void doAction(const QString& action) override;
+    QStringList keyBindingsForAction(const QString& action) const override;
+};
+
+// Labels, group-box captions, icons and rules: the painted texts, readable.
+class StaticAccessible : public WindowAccessible {
+  public:
+    explicit StaticAccessible(QWidget* widget)
+        : WindowAccessible(widget, QAccessible::StaticText) {}
+    QAccessible::Role role() const override;
+    QString text(QAccessible::Text t) const override;
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
+    relations(QAccessible::Relation match) const override;
+};
+
+// What a label, group box or other painted text says: its own words, else its text
+// without "&".
+QString LabelWords(const Window* label);
+
+// The interface of a menu item of ours (a QAction); null for any other action.
+QAccessibleInterface* MenuItemAccessibleFor(QObject* object);
+// The interface of a drop-down list of ours; null for any other widget.
+QAccessibleInterface* ComboAccessibleFor(QObject* object);
+// Tells the new value of a drop-down list once the program's change is complete.
+void TellComboValue(QWidget* combo);
+
+} // namespace platform
