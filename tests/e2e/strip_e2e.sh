@@ -6,8 +6,8 @@
 #   window  Paper strip opens the window, Copy strip puts its lines on the clipboard; it
 #           opens again where it stood at the next start, and closes from the menu
 #   save    Save strip as writes the strip's lines into the file chosen
-#   print   Print strip to a PDF file: a header with the name, the date and the page, and
-#           the strip's lines in their columns
+#   print   Print strip to a PDF file: a header with the name, the date and the page on
+#           each of its pages, and the strip's lines in their columns
 #   cups    Print strip through a CUPS-PDF queue of a cupsd of the test's own (its own
 #           configuration, spool and socket; no network)
 set -euo pipefail
@@ -28,17 +28,24 @@ gone() {
     fail "the window \"$1\" stayed open"
 }
 corner() { xdotool getwindowgeometry --shell "$1" | grep -E '^[XY]=' | tr '\n' ' '; }
-# Fails unless PDF $1 holds the header and the strip's lines in their order, the values
-# right-aligned in one column and the keys in another (as pdftotext lays the page out).
+# Fails unless PDF $1 holds the lines $2 in their order, the values right-aligned in one
+# column and the keys in another (as pdftotext lays the page out), on one page or, with
+# $3 "pages", on two or more (the paper's size decides), each with its header.
 check_pdf() {
-    local text body
+    local text body pages=1 page
     text=$(pdftotext -layout "$1" - | tr -d '\f' | grep -v '^ *$')
-    grep -Eq "^ *Paper strip +$(date +%Y-%m-%d) [0-9]{2}:[0-9]{2} +Page 1 of 1\$" <<<"$text" ||
-        fail "no page header in: $text"
+    if [ "${3:-}" = pages ]; then
+        pages=$(grep -Eo 'Page 1 of [0-9]+$' <<<"$text" | grep -Eo '[0-9]+$' || echo 0)
+        [ "$pages" -ge 2 ] || fail "the long strip is not on two or more pages: $text"
+    fi
+    for page in $(seq "$pages"); do
+        grep -Eq "^ *Paper strip +$(date +%Y-%m-%d) [0-9]{2}:[0-9]{2} +Page $page of $pages\$" \
+            <<<"$text" || fail "no header of page $page of $pages in: $text"
+    done
     body=$(grep -v 'Paper strip' <<<"$text")
-    [ "$(tr -s ' ' <<<"$body" | sed 's/^ //')" = "$(tr -s ' ' <<<"$strip_lines" | sed 's/^ //')" ] ||
+    [ "$(tr -s ' ' <<<"$body" | sed 's/^ //')" = "$(tr -s ' ' <<<"$2" | sed 's/^ //')" ] ||
         fail "the printed lines: $text"
-    [ "$(awk '{ print index($0, $1) + length($1) }' <<<"$body" | sort -u | wc -l)" = 1 ] ||
+    [ "$(awk 'NF == 2 { print index($0, $1) + length($1) }' <<<"$body" | sort -u | wc -l)" = 1 ] ||
         fail "the values are not right-aligned in one column: $body"
     [ "$(awk '{ print index($0, " " $NF) }' <<<"$body" | sort -u | wc -l)" = 1 ] ||
         fail "the keys are not in one column: $body"
@@ -100,7 +107,20 @@ print)
     type_sums
     print_strip "$work/strip.pdf"
     written "$work/strip.pdf" >/dev/null
-    check_pdf "$work/strip.pdf"
+    check_pdf "$work/strip.pdf" "$strip_lines"
+    off
+    # Fn1 adds 1 sixty-four times: two presses fill more than a page.
+    mkdir -p "$(dirname "$settings")"
+    printf '[Program keys]\nFn1=%s\n' "$(printf '1+%.0s' $(seq 64))" >"$settings"
+    start
+    keys_to "$keypad" F1 F1
+    print_strip "$work/long.pdf"
+    written "$work/long.pdf" >/dev/null
+    long_lines=$(for _ in 1 2; do
+        printf '%22s  %s\n' '' Fn1
+        printf '%22s  %s\n' $(printf '1. + %.0s' $(seq 64))
+    done)
+    check_pdf "$work/long.pdf" "$long_lines" pages
     off
     ;;
 cups)
@@ -153,7 +173,7 @@ cups)
     pdf=$(comm -13 <(echo "$before") <(ls "$out" 2>/dev/null || true) | grep '\.pdf$' | head -n 1 || true)
     [ -n "$pdf" ] || fail "the queue wrote no PDF: $(lpstat -o; tail -20 "$cups/log/error_log")"
     at_exit rm -f "$out/$pdf"
-    check_pdf "$out/$pdf"
+    check_pdf "$out/$pdf" "$strip_lines"
     off
     ;;
 *)
