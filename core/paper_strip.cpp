@@ -95,20 +95,31 @@ const StripLine& StripLineAt(const PaperStrip& strip, std::size_t index) {
     return strip.lines[at < strip.lines.size() ? at : at - strip.lines.size()];
 }
 
-void AddStripLine(PaperStrip& strip, std::string_view value, std::string_view key) {
-    StripLine line;
-    Copy(line.value, line.value_length, sizeof line.value, value);
-    Copy(line.key, line.key_length, sizeof line.key, key);
+namespace {
+
+// The place of the next line: a new one while the strip grows, then the oldest's.
+StripLine& NextLine(PaperStrip& strip) {
     if (strip.lines.size() < strip.line_limit) {
         if (strip.lines.size() == strip.lines.capacity()) {
             // Grows as a vector does, but never past the limit.
             strip.lines.reserve(std::min(strip.line_limit, 2 * strip.lines.size() + 16));
         }
-        strip.lines.push_back(line);
-    } else if (!strip.lines.empty()) {
-        strip.lines[strip.oldest] = line;
-        strip.oldest = strip.oldest + 1 == strip.lines.size() ? 0 : strip.oldest + 1;
+        return strip.lines.emplace_back();
     }
+    StripLine& line = strip.lines[strip.oldest];
+    strip.oldest = strip.oldest + 1 == strip.lines.size() ? 0 : strip.oldest + 1;
+    return line;
+}
+
+} // namespace
+
+void AddStripLine(PaperStrip& strip, std::string_view value, std::string_view key) {
+    if (strip.line_limit == 0) {
+        return;
+    }
+    StripLine& line = NextLine(strip);
+    Copy(line.value, line.value_length, sizeof line.value, value);
+    Copy(line.key, line.key_length, sizeof line.key, key);
     ++strip.lines_added;
 }
 
@@ -176,12 +187,20 @@ void WriteStripLines(PaperStrip& strip, CalcCommand command, std::uint16_t notif
 }
 
 void WriteKeyRunLine(PaperStrip& strip, int key_number, std::string_view name) {
-    std::string key = "Fn" + std::to_string(key_number);
-    if (!name.empty()) {
-        key += ' ';
-        key += name;
+    // Written in place: a run of millions of nested key runs makes a line for each.
+    char key[sizeof StripLine::key] = {'F', 'n'};
+    std::size_t used = 2;
+    if (key_number >= 10) {
+        key[used++] = static_cast<char>('0' + key_number / 10);
     }
-    AddStripLine(strip, {}, key);
+    key[used++] = static_cast<char>('0' + key_number % 10);
+    if (!name.empty() && used + 1 < sizeof key) {
+        key[used++] = ' ';
+        std::size_t n = std::min(name.size(), sizeof key - used);
+        std::memcpy(key + used, name.data(), n);
+        used += n;
+    }
+    AddStripLine(strip, {}, std::string_view(key, used));
 }
 
 } // namespace core
