@@ -94,7 +94,9 @@ void AddLines(KeypadShell& shell, std::size_t first) {
         texts.push_back(core::StripLineText(core::StripLineAt(shell.strip, i)));
     }
     TextList list{texts.data(), texts.size()};
-    SendDlgItemMessage(shell.strip_window.window, resources::kStripLines, LB_ADDSTRINGS, 0,
+    // The list keeps as many lines as the strip does.
+    SendDlgItemMessage(shell.strip_window.window, resources::kStripLines, LB_ADDSTRINGS,
+                       static_cast<WParam>(shell.strip.line_limit),
                        reinterpret_cast<LParam>(&list));
 }
 
@@ -171,12 +173,6 @@ void CatchUp(KeypadShell& shell) {
         return;
     }
     AddLines(shell, size - static_cast<std::size_t>(added));
-    LResult count =
-        SendDlgItemMessage(strip_window.window, resources::kStripLines, LB_GETCOUNT, 0, 0);
-    if (static_cast<std::size_t>(count) > size) {
-        SendDlgItemMessage(strip_window.window, resources::kStripLines, LB_DELETEFIRST,
-                           static_cast<WParam>(static_cast<std::size_t>(count) - size), 0);
-    }
     strip_window.lines_shown = strip.lines_added;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/window/window.h"
 #include "platform/window/window_record.h"
 
+#include <QAccessible>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -23,20 +24,37 @@ QVariant LineModel::data(const QModelIndex& index, int role) const {
     return Line(index.row());
 }
 
-void LineModel::Append(const QStringList& texts) {
-    int first = rowCount();
-    beginInsertRows(QModelIndex(), first, first + static_cast<int>(texts.size()) - 1);
-    lines_.insert(lines_.end(), texts.begin(), texts.end());
-    endInsertRows();
+void LineModel::Append(const QStringList& texts, int keep) {
+    qsizetype count = texts.size();
+    qsizetype first = keep > 0 && count > keep ? count - keep : 0; // the newest keep of them
+    int rows = rowCount();
+    if (keep > 0 && rows > keep) {
+        beginRemoveRows(QModelIndex(), 0, rows - keep - 1);
+        lines_.erase(lines_.begin(), lines_.begin() + (rows - keep));
+        endRemoveRows();
+        rows = keep;
+    }
+    qsizetype room = keep > 0 ? keep - rows : count - first;
+    qsizetype added = std::min(count - first, room);
+    if (added > 0) {
+        beginInsertRows(QModelIndex(), rows, rows + static_cast<int>(added) - 1);
+        lines_.insert(lines_.end(), texts.begin() + first, texts.begin() + first + added);
+        endInsertRows();
+    }
+    // A full list keeps its rows and shows its lines moved up: the view lays nothing out
+    // again, which for many thousand lines it would do row by row.
+    qsizetype moved = count - first - added;
+    if (moved > 0) {
+        lines_.erase(lines_.begin(), lines_.begin() + moved);
+        lines_.insert(lines_.end(), texts.begin() + first + added, texts.end());
+        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
+    }
 }
 
-void LineModel::RemoveFirst(int count) {
-    count = std::min(count, rowCount());
-    if (count <= 0)
-        return;
-    beginRemoveRows(QModelIndex(), 0, count - 1);
-    lines_.erase(lines_.begin(), lines_.begin() + count);
-    endRemoveRows();
+void LineModel::Clear() {
+    beginResetModel();
+    lines_.clear();
+    endResetModel();
 }
 
 ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent), lines_(new LineModel(this)) {
@@ -51,21 +69,29 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent), lines_(new Li
     setFocusPolicy(Qt::StrongFocus);
 }
 
-void ListBoxWidget::AddLines(const QStringList& texts) {
+void ListBoxWidget::AddLines(const QStringList& texts, int keep) {
     if (texts.isEmpty())
         return;
     QScrollBar* bar = verticalScrollBar();
     bool at_bottom = bar->value() == bar->maximum();
-    lines_->Append(texts);
+    lines_->Append(texts, keep);
     QModelIndex newest = lines_->index(lines_->rowCount() - 1);
-    if (hasFocus())
-        setCurrentIndex(newest);
-    else if (at_bottom)
+    if (hasFocus()) {
+        if (currentIndex() == newest)
+            TellNewLine(newest.row()); // the same row with a new line in it
+        else
+            setCurrentIndex(newest);
+    } else if (at_bottom) {
         scrollTo(newest, QAbstractItemView::PositionAtBottom);
+    }
 }
 
-void ListBoxWidget::RemoveFirst(int count) {
-    lines_->RemoveFirst(count);
+void ListBoxWidget::TellNewLine(int row) {
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleEvent event(this, QAccessible::Focus);
+    event.setChild(row);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
@@ -93,14 +119,11 @@ LResult ListBoxProc(WindowHandle window, unsigned message, WParam wparam, LParam
         lines.reserve(static_cast<qsizetype>(texts->count));
         for (std::size_t i = 0; i < texts->count; ++i)
             lines.append(QString::fromStdString(texts->texts[i]));
-        list->AddLines(lines);
+        list->AddLines(lines, std::max(0, index));
         return list->Lines()->rowCount();
     }
-    case LB_DELETEFIRST:
-        list->RemoveFirst(std::max(0, index));
-        return list->Lines()->rowCount();
     case LB_RESETCONTENT:
-        list->RemoveFirst(count);
+        list->Lines()->Clear();
         return 0;
     case LB_GETCOUNT:
         return count;

@@ -19,8 +19,9 @@ class LineModel : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QString Line(int row) const { return lines_[static_cast<std::size_t>(row)]; }
-    void Append(const QStringList& texts);
-    void RemoveFirst(int count);
+    // Adds the lines at the end, keeping the newest keep lines (0: all).
+    void Append(const QStringList& texts, int keep);
+    void Clear();
 
   private:
     std::deque<QString> lines_;
@@ -35,13 +36,13 @@ class ListBoxWidget : public QListView {
   public:
     explicit ListBoxWidget(QWidget* parent);
     LineModel* Lines() const { return lines_; }
-    void AddLines(const QStringList& texts);
-    void RemoveFirst(int count);
+    void AddLines(const QStringList& texts, int keep);
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    void TellNewLine(int row);
     LineModel* lines_;
 };
 

@@ -119,10 +119,9 @@ enum : unsigned {
     LB_GETTEXT = WM_USER + 10,    // wparam index, lparam a TextBuffer*; answers the length
     LB_GETTEXTLEN = WM_USER + 11, // wparam index; answers the length in bytes
     LB_GETCOUNT = WM_USER + 12,
-    // The platform's own: lines added at the end, lparam a TextList*, and the first wparam
-    // lines taken away; both answer the count left.
+    // The platform's own: lines added at the end, lparam a TextList*, keeping the newest
+    // wparam lines (0: all); answers the count.
     LB_ADDSTRINGS = WM_USER + 101,
-    LB_DELETEFIRST = WM_USER + 102,
 };
 
 inline constexpr LResult CB_ERR = -1;
