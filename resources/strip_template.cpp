@@ -1,5 +1,6 @@
 // Dialog 520: "Paper strip", the strip's lines above the buttons of its commands. Its
 // position is the screen's; the shell puts it beside the keypad or where it stood last.
+#include "core/commands.h"
 #include "resources/templates.h"
 
 #include "resources/resource_ids.h"
@@ -11,10 +12,12 @@ using namespace platform;
 
 constexpr ControlTemplate kStripControls[] = {
     {ControlKind::ListBox, kStripLines, "", 4, 4, 180, 150, WS_TABSTOP | WS_BORDER | WS_VSCROLL, 0},
-    {ControlKind::PushButton, kStripCopyButton, "Copy strip", 4, 158, 88, 14, WS_TABSTOP, 0},
-    {ControlKind::PushButton, kStripSaveButton, "Save strip as...", 96, 158, 88, 14, WS_TABSTOP, 0},
-    {ControlKind::PushButton, kStripPrintButton, "Print strip...", 4, 174, 88, 14, WS_TABSTOP, 0},
-    {ControlKind::PushButton, kStripClearButton, "Clear strip", 96, 174, 88, 14, WS_TABSTOP, 0},
+    {ControlKind::PushButton, core::kCmdCopyStrip, "Copy strip", 4, 158, 88, 14, WS_TABSTOP, 0},
+    {ControlKind::PushButton, core::kCmdSaveStripAs, "Save strip as...", 96, 158, 88, 14,
+     WS_TABSTOP, 0},
+    {ControlKind::PushButton, core::kCmdPrintStrip, "Print strip...", 4, 174, 88, 14, WS_TABSTOP,
+     0},
+    {ControlKind::PushButton, core::kCmdClearStrip, "Clear strip", 96, 174, 88, 14, WS_TABSTOP, 0},
 };
 
 constexpr ControlAccess kStripAccess[] = {

@@ -44,10 +44,9 @@ LResult StripDialogProc(WindowHandle dialog, unsigned message, WParam wparam, LP
         shell.strip_window.window = nullptr;
         return 0;
     case WM_COMMAND:
-        if (wparam == IDCANCEL) {
-            PaperStripCommand(shell);
-        } else if (wparam != resources::kStripLines && dialog == shell.strip_window.window) {
-            SendMessage(shell.window, WM_COMMAND, wparam, 0);
+        if (wparam != resources::kStripLines && dialog == shell.strip_window.window) {
+            WParam command = wparam == IDCANCEL ? core::kCmdPaperStrip : wparam;
+            SendMessage(shell.window, WM_COMMAND, command, 0);
         }
         return 1;
     }
@@ -118,9 +117,7 @@ void Open(KeypadShell& shell, bool focus) {
     if (focus) {
         SetFocus(GetDlgItem(window, resources::kStripLines));
     }
-    shell.settings.strip_opened = true;
     shell.settings.strip_open = true;
-    CheckMenuItem(shell.menu, resources::kMenuPaperStrip, MF_CHECKED);
 }
 
 void Close(KeypadShell& shell) {
@@ -130,7 +127,6 @@ void Close(KeypadShell& shell) {
     DeleteObject(strip_window.font);
     strip_window.font = nullptr;
     shell.settings.strip_open = false;
-    CheckMenuItem(shell.menu, resources::kMenuPaperStrip, MF_UNCHECKED);
 }
 
 } // namespace

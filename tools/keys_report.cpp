@@ -1,6 +1,8 @@
 #include "tools/keys_report.h"
 
+#include "core/commands.h"
 #include "shell/tape_text.h"
+#include "tools/terminal_text.h"
 
 #include <cmath>
 
@@ -26,6 +28,15 @@ std::string KeysTextReport(const KeysSession& session) {
     return std::string(tape.empty() ? std::string_view() : shell::TapeItemShown(tape[0])) + "\n";
 }
 
+std::string KeysStripReport(const KeysSession& session) {
+    std::string text;
+    for (std::size_t i = 0; i < core::StripSize(session.strip); ++i) {
+        text += EscapedForTerminal(core::StripLineText(core::StripLineAt(session.strip, i)));
+        text += '\n';
+    }
+    return text;
+}
+
 nlohmann::ordered_json KeysReport(const KeysSession& session) {
     const MemoryHost& host = session.host;
     nlohmann::ordered_json report;
@@ -34,8 +45,8 @@ nlohmann::ordered_json KeysReport(const KeysSession& session) {
     report["beeps"] = host.beeps;
     report["memory1"] = MemoryValue(session.calc.memories.Memory1);
     report["memory2"] = MemoryValue(session.calc.memories.Memory2);
-    report["caption11"] = host.ButtonCaption(core::kButtonMemory1Recall);
-    report["caption12"] = host.ButtonCaption(core::kButtonMemory2Recall);
+    report["caption11"] = host.ButtonCaption(core::kCmdMemory1Recall);
+    report["caption12"] = host.ButtonCaption(core::kCmdMemory2Recall);
     report["clipboard"] =
         host.clipboard ? nlohmann::ordered_json(*host.clipboard) : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json messages = nlohmann::ordered_json::array();

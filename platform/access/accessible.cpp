@@ -1,32 +1,50 @@
 // The factory of our interfaces, and the words of a template given to its controls.
 #include "platform/access/accessible.h"
 
-#include "platform/access/detail/accessible_interfaces.h"
-#include "platform/base/accessible_words.h"
-#include "platform/controls/control_widgets.h"
-#include "platform/controls/list_box.h"
+#include "platform/access/detail/accessible_menu.h"
+#include "platform/controls/window_accessible.h"
 #include "platform/window/accessibility.h"
+#include "platform/window/control_classes.h"
 #include "platform/window/frame_widget.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 
 namespace platform {
-
-void InstallAccessibleFilter(); // accessible_display.cpp
-
 namespace {
 
+// A top-level window: a dialog (of the dialog class, or with a dialog frame) or a frame,
+// named by its title.
+class FrameAccessible : public WindowAccessible {
+  public:
+    explicit FrameAccessible(QWidget* widget) : WindowAccessible(widget, QAccessible::Window) {}
+    QAccessible::Role role() const override;
+
+  private:
+    mutable QAccessible::Role known_ = QAccessible::Window; // kept while the window goes
+};
+
+QAccessible::Role FrameAccessible::role() const {
+    if (Window* window = Record())
+        known_ = (window->style & DS_MODALFRAME) || window->kind == ClassKind::Dialog
+                     ? QAccessible::Dialog
+                     : QAccessible::Window; // a frame
+    return known_;
+}
+
+// Our menu items, frames, and the controls of the class table, each by its row.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return MenuItemAccessibleFor(object);
     if (auto* frame = dynamic_cast<FrameWidget*>(object))
         return new FrameAccessible(frame);
-    if (auto* button = dynamic_cast<ButtonWidget*>(object))
-        return new ButtonAccessible(button);
-    if (auto* label = dynamic_cast<StaticWidget*>(object))
-        return new StaticAccessible(label);
-    return ComboAccessibleFor(object);
+    for (const ControlClass* row : ControlClasses())
+        if (row->accessible)
+            if (QAccessibleInterface* made = row->accessible(object))
+                return made;
+    return nullptr;
 }
 
 const ControlAccess* FindAccess(const DialogTemplate& source, std::uint16_t id) {
@@ -40,10 +58,10 @@ const ControlAccess* FindAccess(const DialogTemplate& source, std::uint16_t id) 
 // take their name from the widget.
 void NameEditField(Window* control) {
     QWidget* edit = nullptr;
-    if (auto* combo = dynamic_cast<ComboWidget*>(control->widget.data()))
+    if (auto* combo = dynamic_cast<QComboBox*>(control->widget.data()))
         edit = combo->lineEdit();
     else if (dynamic_cast<QLineEdit*>(control->widget.data()) ||
-             dynamic_cast<ListBoxWidget*>(control->widget.data()))
+             dynamic_cast<QListView*>(control->widget.data()))
         edit = control->widget.data();
     if (!edit)
         return;
@@ -71,13 +89,6 @@ void AttachWords(const DialogTemplate& source, const std::vector<Window*>& made)
     }
 }
 
-void TellName(QWidget* widget) {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 void InstallAccessibility() {
@@ -86,8 +97,10 @@ void InstallAccessibility() {
         return;
     installed = true;
     QAccessible::installFactory(Factory);
-    EnterAccessibility({AttachWords, TellName, TellComboValue});
-    InstallAccessibleFilter();
+    EnterAttachWords(AttachWords);
+    for (const ControlClass* row : ControlClasses())
+        if (row->install_accessibility)
+            row->install_accessibility();
 }
 
 } // namespace platform

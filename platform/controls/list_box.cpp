@@ -1,17 +1,53 @@
-// The list box control: its widget over a list of lines, and its window procedure.
-#include "platform/controls/list_box.h"
-
+// The list box class: a read-only list of text lines the user can walk with the keys and a
+// screen reader reads line by line (Qt's own interface for a list, its lines the items).
+// Lines are added at the end and taken from the top; while the newest line is in view it
+// stays in view. While the list has the focus, a new line becomes the current one, so that
+// a screen reader says it; the focus comes to the newest line when none is current.
+#include "platform/window/control_classes.h"
 #include "platform/window/messages.h"
 #include "platform/window/text_transfer.h"
 #include "platform/window/window.h"
-#include "platform/window/window_record.h"
 
+#include <QAbstractListModel>
 #include <QAccessible>
+#include <QListView>
 #include <QScrollBar>
 
 #include <algorithm>
+#include <deque>
 
 namespace platform {
+namespace {
+
+// The lines of a list box, in a deque: lines added at the end and taken from the top cost
+// the same however many there are.
+class LineModel : public QAbstractListModel {
+  public:
+    explicit LineModel(QObject* parent) : QAbstractListModel(parent) {}
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QString Line(int row) const { return lines_[static_cast<std::size_t>(row)]; }
+    // Adds the lines at the end, keeping the newest keep lines (0: all).
+    void Append(const QStringList& texts, int keep);
+    void Clear();
+
+  private:
+    std::deque<QString> lines_;
+};
+
+class ListBoxWidget : public QListView {
+  public:
+    explicit ListBoxWidget(QWidget* parent);
+    LineModel* Lines() const { return lines_; }
+    void AddLines(const QStringList& texts, int keep);
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+
+  private:
+    void TellNewLine(int row);
+    LineModel* lines_;
+};
 
 int LineModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : static_cast<int>(lines_.size());
@@ -100,7 +136,7 @@ void ListBoxWidget::focusInEvent(QFocusEvent* event) {
     QListView::focusInEvent(event);
 }
 
-QWidget* MakeListBoxWidget(Window*, QWidget* parent) {
+QWidget* MakeListBox(Window*, QWidget* parent, const ControlSpec&) {
     return new ListBoxWidget(parent);
 }
 
@@ -143,5 +179,16 @@ LResult ListBoxProc(WindowHandle window, unsigned message, WParam wparam, LParam
     }
     return DefWindowProc(window, message, wparam, lparam);
 }
+
+constexpr ControlKind kKinds[] = {ControlKind::ListBox};
+
+} // namespace
+
+extern const ControlClass kListBoxClass = {
+    {WindowClass{0, ListBoxProc, 0, 0, nullptr, nullptr, 0, 0, "ListBox"}, ClassKind::ListBox,
+     &kListBoxClass},
+    kKinds,
+    MakeListBox,
+};
 
 } // namespace platform

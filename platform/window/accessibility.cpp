@@ -1,33 +1,23 @@
-// The accessibility layer's answers, as it entered them.
+// The giving of a template's words, as the accessibility layer entered it.
 #include "platform/window/accessibility.h"
 
 namespace platform {
 namespace {
 
-AccessibilityHooks& Entered() {
-    static AccessibilityHooks hooks;
-    return hooks;
+AttachWordsProc& Entered() {
+    static AttachWordsProc attach = nullptr;
+    return attach;
 }
 
 } // namespace
 
-void EnterAccessibility(const AccessibilityHooks& hooks) {
-    Entered() = hooks;
+void EnterAttachWords(AttachWordsProc attach) {
+    Entered() = attach;
 }
 
 void AttachAccessibility(const DialogTemplate& source, const std::vector<Window*>& made) {
-    if (Entered().attach)
-        Entered().attach(source, made);
-}
-
-void TellNameChanged(QWidget* widget) {
-    if (Entered().name_changed)
-        Entered().name_changed(widget);
-}
-
-void TellValueChanged(QWidget* combo) {
-    if (Entered().value_changed)
-        Entered().value_changed(combo);
+    if (Entered())
+        Entered()(source, made);
 }
 
 } // namespace platform

@@ -199,22 +199,28 @@ def check_display(keypad, keypad_window, events):
           (display_value(display),))
     events.take()
     xdotool("windowfocus", "--sync", keypad_window)
-    for key in ["2", "plus", "3", "equal"]:
+    # Each key once the one before has shown its value ("+" shows none of its own).
+    for key, shown in [("2", "2."), ("plus", "2."), ("3", "3."), ("equal", "5.")]:
         xdotool("key", key)
-        pump(0.4)
-    wait_for(lambda: display_value(display) == ("5", "5."), "the display to show 5.")
-    pump(0.5)
-    seen = events.take()
+        wait_for(lambda: display_value(display)[1] == shown, "the display to show " + shown)
+    seen = []
+
+    def added():
+        return [data for kind, role, name, detail, data in seen
+                if kind.startswith("object:children-changed:add") and role == "combo box"]
+
+    def focused():
+        return [name for kind, role, name, detail, data in seen
+                if kind == "object:state-changed:focused" and role == "text" and detail == 1]
+
     # Each new value is a new text child of the display, named as the value is said;
     # the value before it is gone by then, so only the count and the last are read.
-    added = [data for kind, role, name, detail, data in seen
-             if kind.startswith("object:children-changed:add") and role == "combo box"]
-    check(len(added) == 3 and display_value(display) == ("5", "5."),
-          "one new value text per new value (2, 3, 5), none blank: %d" % len(added))
-    focused = [name for kind, role, name, detail, data in seen
-               if kind == "object:state-changed:focused" and role == "text" and detail == 1]
-    check(len(focused) == 3 and "" not in focused[:-1] and focused[-1] == "5",
-          "the accessibility focus follows the value: %r" % focused)
+    wait_for(lambda: seen.extend(events.take()) or (focused() and focused()[-1] == "5"),
+             "the accessibility focus on the value 5")
+    check(len(added()) == 3 and display_value(display) == ("5", "5."),
+          "one new value text per new value (2, 3, 5), none blank: %d" % len(added()))
+    check(len(focused()) == 3 and "" not in focused()[:-1] and focused()[-1] == "5",
+          "the accessibility focus follows the value: %r" % focused())
     # The keyboard focus stays where it was: on a keypad button, never the display.
     check(not display.getState().contains(pyatspi.STATE_FOCUSED),
           "the keyboard focus did not move to the display")
@@ -272,7 +278,8 @@ def check_extra_keys(app, keypad):
     off = find(keypad, "push button", "Off")
     check(off is not None and key_of(off) == "F", "Off still reports F")
     press(item)
-    pump(0.5)
+    wait_for(lambda: find(keypad, "push button", "Function key 5", showing=False),
+             "Function key 5 hidden in the compact layout")
 
 
 def check_program_key(app, keypad, events):
@@ -283,9 +290,10 @@ def check_program_key(app, keypad, events):
         return
     wait_for(lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE),
              "the Program a Key dialog to be active")
-    pump(0.3)
-    activated = [name for kind, role, name, detail, data in events.take()
-                 if kind == "window:activate"]
+    activated = []
+    wait_for(lambda: activated.extend(name for kind, role, name, detail, data in events.take()
+                                      if kind == "window:activate") or
+             "Program a Key" in activated, "window:activate for Program a Key")
     check("Program a Key" in activated, "window:activate for Program a Key: %r" % activated)
     texts = labels(dialog)
     check("Function Name" in texts and "Function" in texts, "group-box captions: %r" % texts)
@@ -369,7 +377,8 @@ def check_message_box(app, keypad, keypad_window):
     ok = find(alert, "push button", "OK")
     if ok:
         press(ok)
-        pump(0.5)
+        wait_for(lambda: not alert.getState().contains(pyatspi.STATE_SHOWING),
+                 "the error box to close")
 
 
 def calculator(program):

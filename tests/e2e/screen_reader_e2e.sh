@@ -46,30 +46,24 @@ spd-say -w "ready" || fail "speech-dispatcher did not speak"
 command -v openbox >/dev/null && { openbox & pids+=($!); }
 orca --replace --disable braille --disable braille-monitor -u "$work/orca" &
 pids+=($!)
-for _ in $(seq 100); do
-    spoken | grep -q -x -F "Screen reader on." && break
-    sleep 0.1
-done
+said() { spoken | grep -q -x -F "$1"; }
+until_true "the reader to start" said "Screen reader on."
 start
-sleep 2
+xdotool windowfocus --sync "$keypad"
+until_true "the reader to announce the keypad" said "Quorvane ver. 1.3a frame."
 expect_spoken() {
-    for _ in $(seq 100); do
-        spoken | grep -q -x -F "$1 read only text." && return 0
-        sleep 0.1
+    for _ in $(seq 400); do
+        said "$1 read only text." && return 0
+        sleep 0.05
     done
     spoken >&2
     fail "the reader did not speak the result $1"
 }
-xdotool windowfocus --sync "$keypad"
-sleep 1
 xdotool type --delay 500 '2+3='
 expect_spoken 5
-sleep 1
 xdotool type --delay 500 '*4='
 expect_spoken 20
-sleep 1
 xdotool key c
 expect_spoken 0
-spoken | grep -q -x -F "Quorvane ver. 1.3a frame." || fail "the keypad frame was not announced"
 echo "spoken:"
 spoken

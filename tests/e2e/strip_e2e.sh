@@ -20,13 +20,7 @@ source "$(dirname "$0")/menu_files_lib.sh"
 strip_lines=$(printf '%22s  %s\n' 12. + 3. = 15. '*' 4. × 2. = 8. '*')
 
 type_sums() { keys_to "$keypad" 1 2 plus 3 equal 4 asterisk 2 equal; }
-gone() {
-    for _ in $(seq 100); do
-        [ -z "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ] && return
-        sleep 0.1
-    done
-    fail "the window \"$1\" stayed open"
-}
+gone() { until_true "the window \"$1\" to close" window_gone "$1"; }
 corner() { xdotool getwindowgeometry --shell "$1" | grep -E '^[XY]=' | tr '\n' ' '; }
 # Fails unless PDF $1 holds the lines $2 in their order, the values right-aligned in one
 # column and the keys in another (as pdftotext lays the page out), on one page or, with
@@ -56,15 +50,15 @@ print_strip() {
     local dialog
     dialog=$(window_named 'Print strip')
     [ -n "$dialog" ] || fail "Print strip showed no print dialog"
-    sleep 0.5 # the dialog asks the print system for its printers
     if [ -n "${1:-}" ]; then
-        printf %s "$1" | xclip -i -selection clipboard >/dev/null 2>&1
-        keys_to "$dialog" alt+f ctrl+a ctrl+v
+        keys_to "$dialog" alt+f # the output file's field
+        until_true "the output file field to take $1" field_takes "$dialog" "$1"
     fi
     keys_to "$dialog" Return
     gone 'Print strip'
 }
 
+job_completed() { [ -n "$(lpstat -W completed -o StripPDF 2>/dev/null)" ]; }
 stop_cupsd() {
     kill "$cupsd_pid" 2>/dev/null || true
     wait "$cupsd_pid" 2>/dev/null || true
@@ -77,8 +71,10 @@ window)
     menu_item edit s
     strip=$(window_named 'Paper strip')
     [ -n "$strip" ] || fail "Paper strip opened no window"
+    mark_clipboard
     keys_to "$strip" Tab space # from the lines to Copy strip
-    [ "$(clipboard)" = "$strip_lines" ] || fail "Copy strip gave '$(clipboard)'"
+    copied=$(clipboard_changed)
+    [ "$copied" = "$strip_lines" ] || fail "Copy strip gave '$copied'"
     xdotool windowmove --sync "$strip" 40 500
     was=$(corner "$strip")
     off
@@ -149,11 +145,7 @@ cups)
         >"$cups/log/out" 2>&1 &
     cupsd_pid=$!
     at_exit stop_cupsd
-    for _ in $(seq 100); do
-        [ -S "$cups/cups.sock" ] && break
-        sleep 0.1
-    done
-    [ -S "$cups/cups.sock" ] || fail "cupsd did not start: $(cat "$cups/log/out" "$cups/log/error_log")"
+    until_true "cupsd to serve its socket" test -S "$cups/cups.sock"
     export CUPS_SERVER=$cups/cups.sock
     lpadmin -p StripPDF -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_noopt.ppd 2>/dev/null
     lpadmin -d StripPDF
@@ -166,10 +158,7 @@ cups)
     start
     type_sums
     print_strip # the default printer, the queue
-    for _ in $(seq 300); do
-        [ -n "$(lpstat -W completed -o StripPDF 2>/dev/null)" ] && break
-        sleep 0.1
-    done
+    until_true "the queue to complete the job" job_completed
     pdf=$(comm -13 <(echo "$before") <(ls "$out" 2>/dev/null || true) | grep '\.pdf$' | head -n 1 || true)
     [ -n "$pdf" ] || fail "the queue wrote no PDF: $(lpstat -o; tail -20 "$cups/log/error_log")"
     at_exit rm -f "$out/$pdf"

@@ -20,16 +20,12 @@ tape_file=$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP
 # What the name field of the file dialog titled $1 holds: "zz" is typed at its end, the
 # whole field copied, and the "zz" taken off again.
 name_field_of() {
-    local dialog text=""
+    local dialog text
     dialog=$(window_named "$1")
     [ -n "$dialog" ] || fail "no file dialog \"$1\""
-    printf '' | xclip -i -selection clipboard >/dev/null 2>&1
+    mark_clipboard
     keys_to "$dialog" End z z ctrl+a ctrl+c
-    for _ in $(seq 50); do
-        text=$(clipboard 2>/dev/null || true)
-        [ "${text%zz}" != "$text" ] && break
-        sleep 0.1
-    done
+    text=$(clipboard_changed)
     [ "${text%zz}" != "$text" ] || fail "the name field of \"$1\" could not be read: '$text'"
     echo "${text%zz}"
 }
@@ -38,8 +34,10 @@ case $scenario in
 copy)
     start
     keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
+    mark_clipboard
     menu_item edit t
-    [ "$(clipboard)" = "$(printf '5.\n20.')" ] || fail "Copy tape gave '$(clipboard)'"
+    copied=$(clipboard_changed)
+    [ "$copied" = "$(printf '5.\n20.')" ] || fail "Copy tape gave '$copied'"
     off
     ;;
 save)
@@ -71,8 +69,10 @@ keep)
         fail "kept tape: $(cat "$tape_file" 2>/dev/null)"
     grep -qx 'Keep tape=Yes' "$settings" || fail "no Keep tape in: $(cat "$settings")"
     start
+    mark_clipboard
     menu_item edit t
-    [ "$(clipboard)" = "$(printf '5.\n20.')" ] || fail "the kept tape came back as '$(clipboard)'"
+    copied=$(clipboard_changed)
+    [ "$copied" = "$(printf '5.\n20.')" ] || fail "the kept tape came back as '$copied'"
     menu_item configure p
     [ ! -e "$tape_file" ] || fail "turning Keep tape off left its file"
     off
@@ -92,16 +92,16 @@ programs)
     box=$(window_named 'Quorvane')
     [ -n "$box" ] || fail "Import asked nothing"
     keys_to "$box" Return # Yes, the default
-    keys_to "$keypad" 1 0 0 F1 ctrl+c
-    [ "$(clipboard)" = "120.00000" ] || fail "100 and the imported Fn1 gave '$(clipboard)'"
+    copied=$(copied_after "$keypad" 1 0 0 F1)
+    [ "$copied" = "120.00000" ] || fail "100 and the imported Fn1 gave '$copied'"
 
     menu_item edit i
     answer_file_dialog 'Import programs' "$work/bad.ini"
     box=$(window_named 'Quorvane')
     [ -n "$box" ] || fail "a faulty set was not refused with a message"
     keys_to "$box" Return
-    keys_to "$keypad" c 1 0 0 F1 ctrl+c
-    [ "$(clipboard)" = "120.00000" ] || fail "the refused set changed Fn1: '$(clipboard)'"
+    copied=$(copied_after "$keypad" c 1 0 0 F1)
+    [ "$copied" = "120.00000" ] || fail "the refused set changed Fn1: '$copied'"
 
     menu_item edit x
     answer_file_dialog 'Export programs' "$work/out.ini"
@@ -110,15 +110,20 @@ programs)
     grep -qx 'Fn2=/ 1.2 =' "$work/out.ini" || fail "export: $(cat "$work/out.ini")"
     [ "$(grep -c = "$work/out.ini")" = 22 ] || fail "the export does not hold 22 keys"
 
+    before=$(shown_windows)
     keys_to "$keypad" p
     dialog=$(window_named 'Program a Key')
     [ -n "$dialog" ] || fail "P opened no dialog"
+    until_true "the dialog's key list to drop down" menu_dropped "$(printf '%s\n' "$before" "$dialog")"
+    list=$(new_window "$(printf '%s\n' "$before" "$dialog")")
     xdotool key Escape # the dialog's dropped-down key list
-    menu_item edit i   # greyed: nothing opens
-    sleep 0.5
-    [ -z "$(xdotool search --onlyvisible --name '^Import programs$' 2>/dev/null || true)" ] ||
-        fail "Import opened while the Program-a-Key dialog was open"
-    xdotool key Escape # the menu
+    until_true "Esc to close the key list" hidden "$list"
+    open_menu edit
+    xdotool key i Escape # greyed: nothing opens, and Esc closes the menu
+    until_true "Esc to close the Edit menu" hidden "$menu"
+    # A dialog the i had opened would hold the keypad's keys: a copy shows it did not.
+    copied_after "$keypad" >/dev/null
+    window_gone 'Import programs' || fail "Import opened while the Program-a-Key dialog was open"
     off
     grep -qx 'Fn1 name=add VAT' "$settings" || fail "no imported Fn1 in: $(cat "$settings")"
     ;;

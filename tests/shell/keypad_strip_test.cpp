@@ -22,7 +22,7 @@ class KeypadStripTest : public KeypadWindowTest {
     }
     WindowHandle Strip() const { return shell::TheShell().strip_window.window; }
     bool Marked() const {
-        return GetMenuState(shell::TheShell().menu, resources::kMenuPaperStrip) & MF_CHECKED;
+        return GetMenuState(shell::TheShell().menu, core::kCmdPaperStrip) & MF_CHECKED;
     }
     Lines Shown() const {
         Lines lines;
@@ -42,7 +42,7 @@ TEST_F(KeypadStripTest, TheMenuOpensAndClosesTheWindowWhichShowsTheLinesAsTheKey
     shell::KeypadShell& shell = Start();
     Type("12+3=");
     EXPECT_FALSE(Marked());
-    Menu(resources::kMenuPaperStrip);
+    Menu(core::kCmdPaperStrip);
     ASSERT_NE(Strip(), nullptr);
     EXPECT_TRUE(IsWindowVisible(Strip()));
     EXPECT_TRUE(Marked());
@@ -60,23 +60,26 @@ TEST_F(KeypadStripTest, TheMenuOpensAndClosesTheWindowWhichShowsTheLinesAsTheKey
     EXPECT_EQ(SendDlgItemMessage(Strip(), resources::kStripLines, LB_GETCURSEL, 0, 0), 5)
         << "with the focus on the lines, the new line is the current one";
 
-    Menu(resources::kMenuClearStrip);
+    Menu(core::kCmdClearStrip);
     EXPECT_EQ(Shown(), Lines{});
     EXPECT_EQ(core::StripSize(shell.strip), 0u);
 
-    Menu(resources::kMenuPaperStrip);
+    Menu(core::kCmdPaperStrip);
     EXPECT_EQ(Strip(), nullptr);
     EXPECT_FALSE(Marked());
     DestroyWindow(shell.window);
-    EXPECT_NE(ReadSettings().find("[Strip]\nOpen=No\nX pos="), std::string::npos) << ReadSettings();
+    // Closed at the end, as a strip never opened would be: where it stood is what is kept.
+    std::string saved = ReadSettings();
+    EXPECT_NE(saved.find("[Strip]\nX pos="), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("Open="), std::string::npos) << saved;
 }
 
 TEST_F(KeypadStripTest, EscClosesTheWindowAndItsButtonsRunTheStripsCommands) {
     shell::KeypadShell& shell = Start();
-    Menu(resources::kMenuPaperStrip);
+    Menu(core::kCmdPaperStrip);
     Type("5+");
     ASSERT_EQ(Shown().size(), 1u);
-    SendMessage(GetDlgItem(Strip(), resources::kStripClearButton), BM_CLICK, 0, 0);
+    SendMessage(GetDlgItem(Strip(), core::kCmdClearStrip), BM_CLICK, 0, 0);
     Run();
     EXPECT_EQ(Shown(), Lines{});
     Press(Qt::Key_Escape, Qt::NoModifier, WidgetOf(GetDlgItem(Strip(), resources::kStripLines)));
@@ -90,13 +93,13 @@ TEST_F(KeypadStripTest, AFunctionKeysLongRunLeavesTheNewestLinesTheStripKeeps) {
     shell.strip.line_limit = 4;
     programs::SetKeyName(shell.stored.keys[0], "Count");
     programs::SetKeyProgram(shell.stored.keys[0], "1+2+3+4+5+6=");
-    Menu(resources::kMenuPaperStrip);
+    Menu(core::kCmdPaperStrip);
     Type("9+");
     Menu(core::FunctionKeyCommand(1));
     EXPECT_EQ(Shown(), (Lines{"                    4.  +", "                    5.  +",
                               "                    6.  =", "                   30.  *"}));
-    Menu(resources::kMenuPaperStrip);
-    Menu(resources::kMenuPaperStrip);
+    Menu(core::kCmdPaperStrip);
+    Menu(core::kCmdPaperStrip);
     EXPECT_EQ(Shown().size(), 4u) << "opened again, the window shows the strip as it is";
 }
 
