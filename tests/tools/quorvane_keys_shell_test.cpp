@@ -51,6 +51,13 @@ TEST(QuorvaneKeysShellTest, StripFormatPrintsThePaperStrip) {
                        "                   84.  *\n");
     EXPECT_EQ(Keys({"--format", "strip", "1 2"}).out, ""); // a number being typed: no line yet
 
+    // A key's name from a file may hold anything; the terminal gets its controls escaped.
+    platform_test::ScratchFolder folder;
+    folder.Write("set.ini", "[Program keys]\nFn1 name=Tax\x1b]0;owned\x07\nFn1=+\n");
+    run = Keys({"--programs", folder.Path("set.ini"), "--format", "strip", "5 <Fn1>"});
+    EXPECT_EQ(run.out, "                        Fn1 Tax\\x1B]0;owned\\x07\n"
+                       "                    5.  +\n");
+
     run = Keys({"--format", "paper", "1"});
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("--format needs text, json or strip, not \"paper\""), std::string::npos);
