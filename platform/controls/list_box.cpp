@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QListView>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <algorithm>
 #include <deque>
@@ -35,18 +36,31 @@ class LineModel : public QAbstractListModel {
     std::deque<QString> lines_;
 };
 
+// Lines added come into the list together a moment later (kShowAfter), so that a burst of
+// them, or keys typed fast at another window, are not slowed by the list's drawing; what the
+// list is asked of shows them at once.
 class ListBoxWidget : public QListView {
   public:
     explicit ListBoxWidget(QWidget* parent);
-    LineModel* Lines() const { return lines_; }
+    LineModel* Lines() {
+        Show();
+        return lines_;
+    }
     void AddLines(const QStringList& texts, int keep);
+    void Clear();
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
 
   private:
+    static constexpr int kShowAfter = 40; // milliseconds
+    void Show();
     void TellNewLine(int row);
     LineModel* lines_;
+    QStringList waiting_; // added, not yet shown
+    int keep_ = 0;
+    bool following_ = true; // the newest line stays in view while the list is at its end
+    QTimer show_timer_;
 };
 
 int LineModel::rowCount(const QModelIndex& parent) const {
@@ -99,26 +113,50 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent), lines_(new Li
     // A change lays the lines out again from the first: in batches between other events,
     // so that a key never waits for a list of many thousand lines.
     setLayoutMode(QListView::Batched);
-    setBatchSize(2000);
+    setBatchSize(200);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setFocusPolicy(Qt::StrongFocus);
+    show_timer_.setSingleShot(true);
+    show_timer_.setInterval(kShowAfter);
+    QObject::connect(&show_timer_, &QTimer::timeout, this, [this] { Show(); });
+    // The lines are laid out in batches: the end moves on as they are, and a list that was
+    // at its end goes with it.
+    QScrollBar* bar = verticalScrollBar();
+    QObject::connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int end) {
+        if (following_)
+            bar->setValue(end);
+    });
+    QObject::connect(bar, &QScrollBar::valueChanged, this,
+                     [this, bar](int value) { following_ = value == bar->maximum(); });
 }
 
 void ListBoxWidget::AddLines(const QStringList& texts, int keep) {
-    if (texts.isEmpty())
+    waiting_.append(texts);
+    if (keep > 0 && waiting_.size() > keep)
+        waiting_.remove(0, waiting_.size() - keep); // only the newest can be shown
+    keep_ = keep;
+    if (!show_timer_.isActive())
+        show_timer_.start();
+}
+
+void ListBoxWidget::Clear() {
+    waiting_.clear();
+    lines_->Clear();
+}
+
+void ListBoxWidget::Show() {
+    if (waiting_.isEmpty())
         return;
-    QScrollBar* bar = verticalScrollBar();
-    bool at_bottom = bar->value() == bar->maximum();
-    lines_->Append(texts, keep);
+    QStringList texts;
+    texts.swap(waiting_);
+    lines_->Append(texts, keep_);
     QModelIndex newest = lines_->index(lines_->rowCount() - 1);
     if (hasFocus()) {
         if (currentIndex() == newest)
             TellNewLine(newest.row()); // the same row with a new line in it
         else
             setCurrentIndex(newest);
-    } else if (at_bottom) {
-        scrollTo(newest, QAbstractItemView::PositionAtBottom);
     }
 }
 
@@ -131,6 +169,7 @@ void ListBoxWidget::TellNewLine(int row) {
 }
 
 void ListBoxWidget::focusInEvent(QFocusEvent* event) {
+    Show();
     if (!currentIndex().isValid() && lines_->rowCount() > 0)
         setCurrentIndex(lines_->index(lines_->rowCount() - 1));
     QListView::focusInEvent(event);
@@ -145,7 +184,6 @@ LResult ListBoxProc(WindowHandle window, unsigned message, WParam wparam, LParam
     if (!list)
         return DefWindowProc(window, message, wparam, lparam);
     auto index = static_cast<int>(static_cast<LParam>(wparam));
-    int count = list->Lines()->rowCount();
     switch (message) {
     case LB_ADDSTRINGS: {
         auto* texts = reinterpret_cast<const TextList*>(lparam);
@@ -156,25 +194,26 @@ LResult ListBoxProc(WindowHandle window, unsigned message, WParam wparam, LParam
         for (std::size_t i = 0; i < texts->count; ++i)
             lines.append(QString::fromStdString(texts->texts[i]));
         list->AddLines(lines, std::max(0, index));
-        return list->Lines()->rowCount();
+        return 1;
     }
     case LB_RESETCONTENT:
-        list->Lines()->Clear();
+        list->Clear();
         return 0;
     case LB_GETCOUNT:
-        return count;
+        return list->Lines()->rowCount();
     case LB_GETTEXT: {
         auto* buffer = reinterpret_cast<TextBuffer*>(lparam);
-        if (index < 0 || index >= count || !buffer)
+        if (index < 0 || index >= list->Lines()->rowCount() || !buffer)
             return LB_ERR;
         return static_cast<LResult>(
             CopyText(list->Lines()->Line(index), buffer->text, buffer->size));
     }
     case LB_GETTEXTLEN:
-        if (index < 0 || index >= count)
+        if (index < 0 || index >= list->Lines()->rowCount())
             return LB_ERR;
         return TextLength(list->Lines()->Line(index));
     case LB_GETCURSEL:
+        list->Lines(); // shown first
         return list->currentIndex().isValid() ? list->currentIndex().row() : LB_ERR;
     }
     return DefWindowProc(window, message, wparam, lparam);

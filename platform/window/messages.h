@@ -120,7 +120,7 @@ enum : unsigned {
     LB_GETTEXTLEN = WM_USER + 11, // wparam index; answers the length in bytes
     LB_GETCOUNT = WM_USER + 12,
     // The platform's own: lines added at the end, lparam a TextList*, keeping the newest
-    // wparam lines (0: all); answers the count.
+    // wparam lines (0: all); they are shown a moment later, together. Answers 1.
     LB_ADDSTRINGS = WM_USER + 101,
 };
 
