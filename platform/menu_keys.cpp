@@ -30,18 +30,6 @@ Armed& TheArmed() {
 
 constexpr std::uint32_t kModifiers = KEY_SHIFT | KEY_CTRL | KEY_ALT;
 
-// The letter after the single "&" of a title, upper case; null for none.
-QChar MnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] != u'&')
-            return text[i + 1].toUpper();
-        ++i; // "&&" is a plain "&"
-    }
-    return QChar();
-}
-
 void MarkFirstItem(QMenu* popup) {
     // As the Down key marks it: an item that opens a menu of its own stays closed.
     QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
@@ -67,6 +55,17 @@ void SelectBar(QMenuBar* bar) {
 }
 
 } // namespace
+
+QChar MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != u'&')
+            continue;
+        if (text[i + 1] != u'&')
+            return text[i + 1].toUpper();
+        ++i; // "&&" is a plain "&"
+    }
+    return QChar();
+}
 
 bool MenuKeyStep(WindowHandle top_level, const Message& message, bool taken) {
     Armed& armed = TheArmed();

@@ -7,9 +7,14 @@
 
 #include "platform/window_types.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace platform {
+
+// The letter after the single "&" of a caption or title, upper case; null for none.
+QChar MnemonicOf(const QString& text);
 
 // Watches the key messages of the top-level window (or of its controls); taken is true
 // when a key table ran a command for this message. Queues the menu request, to be taken

@@ -87,14 +87,7 @@ menus)
     ends_with "$running" 0
     ;;
 ontop)
-    need_command openbox openbox
-    openbox >/dev/null 2>&1 &
-    at_exit kill $!
-    # The window manager is ready once it has named itself on the root window.
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-        sleep 0.1
-    done
+    start_openbox
     start
     keys_to "$keypad" ctrl+t
     xprop -id "$keypad" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "Ctrl+T did not keep it on top"
