@@ -212,7 +212,7 @@ def check_display(keypad, keypad_window, events):
     check(len(added) == 3 and display_value(display) == ("5", "5."),
           "one new value text per new value (2, 3, 5), none blank: %d" % len(added))
     focused = [name for kind, role, name, detail, data in seen
-               if kind == "object:state-changed:focused" and role == "text" and detail == 1]
+               if kind == "object:state-changed:focused" and role == "label" and detail == 1]
     check(len(focused) == 3 and "" not in focused[:-1] and focused[-1] == "5",
           "the accessibility focus follows the value: %r" % focused)
     # The keyboard focus stays where it was: on a keypad button, never the display.
@@ -404,6 +404,19 @@ def installer(program):
               "the labels: %r" % labels(dialog))
         check(find(dialog, "push button", "OK") and find(dialog, "push button", "Cancel"),
               "the installer's buttons")
+        # From the keyboard: Alt+D to the drive list, Down twice to D:, and the directory
+        # field follows as it does a click.
+        window_id = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Install Quorvane$"],
+            capture_output=True, text=True, timeout=20).stdout.split()[0]
+        xdotool("windowfocus", "--sync", window_id)
+        xdotool("key", "--delay", "100", "alt+d", "Down", "Down")
+        if folder:
+            wait_for(lambda: text_of(folder) == "D:\\QUORVANE", "the directory field to follow Down")
+        if drives:
+            check(drives.getState().contains(pyatspi.STATE_FOCUSED) or
+                  any(each.getState().contains(pyatspi.STATE_FOCUSED)
+                      for each in descendants(drives)), "Alt+D focused the drive list")
     finally:
         process.kill()
         process.wait()
