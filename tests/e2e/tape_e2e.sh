@@ -7,6 +7,9 @@
 #   save      Save tape as writes text, or CSV for a .csv name; a failed save says so
 #   keep      Keep tape saves the tape at Off and puts it back at the next start; off
 #             removes the file
+#   keys      under openbox, from the keyboard alone: Alt+Down drops the tape, Down moves
+#             over it and picks nothing, Esc closes it; Enter picks as a click does and
+#             runs no = (which would add an item to the tape)
 #   programs  Export writes the keys, Import asks and replaces them, a faulty set changes
 #             nothing, and Import is greyed while the Program-a-Key dialog is open
 set -euo pipefail
@@ -64,6 +67,18 @@ off() {
 }
 
 case $scenario in
+keys)
+    start_openbox
+    start
+    keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
+    keys_to "$keypad" alt+Down Down Down Escape ctrl+c
+    [ "$(clipboard)" = 20.000000 ] || fail "moving over the tape picked '$(clipboard)'"
+    keys_to "$keypad" alt+Down Down Down Return ctrl+c
+    [ "$(clipboard)" = 5.0000000 ] || fail "Enter on the tape's 5 gave '$(clipboard)'"
+    keys_to "$keypad" alt+e t
+    [ "$(clipboard)" = "$(printf '5.\n20.\n20.')" ] || fail "the tape after the pick: '$(clipboard)'"
+    off
+    ;;
 copy)
     start
     keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
