@@ -78,6 +78,23 @@ QAccessible::Role FrameAccessible::role() const {
     return known_;
 }
 
+int FrameAccessible::childCount() const {
+    return WindowAccessible::childCount() + (NoteOf(widget()) ? 1 : 0);
+}
+
+QAccessibleInterface* FrameAccessible::child(int index) const {
+    if (QAccessibleInterface* note = NoteOf(widget());
+        note && index == WindowAccessible::childCount())
+        return note;
+    return WindowAccessible::child(index);
+}
+
+int FrameAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    if (child && child == NoteOf(widget()))
+        return WindowAccessible::childCount();
+    return WindowAccessible::indexOfChild(child);
+}
+
 QAccessible::Role ButtonAccessible::role() const {
     const ControlAccess* access = Access();
     return access && access->picture ? QAccessible::Graphic : QAccessible::PushButton;

@@ -138,6 +138,7 @@ void Filter(QAccessibleEvent* event) {
     }
     if (event->type() == QAccessible::Focus) {
         QAccessibleInterface* to = event->accessibleInterface();
+        NoteFocusMoved(to);
         for (const QPointer<ComboWidget>& each : Combos())
             if (each)
                 if (auto* box = dynamic_cast<ComboAccessible*>(
@@ -180,9 +181,16 @@ void TellValueChanged(QWidget* widget) {
     if (!combo || !QAccessible::isActive())
         return;
     // Once the program's change is complete: the tape's new value is a deletion and an
-    // insertion apart.
+    // insertion apart, and a function key's run makes millions of changes before it ends.
+    // One tell is waiting for a list at most.
+    static QList<QPointer<ComboWidget>> waiting;
+    if (waiting.contains(combo))
+        return;
+    waiting.append(combo);
     QPointer<ComboWidget> later(combo);
     QTimer::singleShot(0, combo, [later] {
+        waiting.removeAll(later);
+        waiting.removeAll(nullptr);
         if (later)
             if (auto* box = dynamic_cast<ComboAccessible*>(
                     QAccessible::queryAccessibleInterface(later.data())))

@@ -32,6 +32,10 @@ class FrameAccessible : public WindowAccessible {
   public:
     explicit FrameAccessible(QWidget* widget) : WindowAccessible(widget, QAccessible::Window) {}
     QAccessible::Role role() const override;
+    // The window's widgets, then the words last announced at it (announce.h).
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
 
   private:
     mutable QAccessible::Role known_ = QAccessible::Window; // kept while the window goes
@@ -64,6 +68,11 @@ class StaticAccessible : public WindowAccessible {
 // What a label, group box or other painted text says: its own words, else its text
 // without "&".
 QString LabelWords(const Window* label);
+
+// The words last announced at the top-level window, or null (accessible_note.cpp).
+QAccessibleInterface* NoteOf(const QWidget* window);
+// The accessibility focus went to another object: the words are no longer focused.
+void NoteFocusMoved(const QAccessibleInterface* to);
 
 // The interface of a menu item of ours (a QAction); null for any other action.
 QAccessibleInterface* MenuItemAccessibleFor(QObject* object);

@@ -110,7 +110,7 @@ std::string ControlName(const ControlAccess* access, std::string_view template_c
     case AccessibleCaption::Replaces:
         return WithoutPadding(shown).empty() ? name : WithoutPadding(shown);
     case AccessibleCaption::Value:
-        return name + ", " + SpokenNumber(shown);
+        return IsNumber(WithoutPadding(shown)) ? name + ", " + SpokenNumber(shown) : name;
     }
     return name;
 }

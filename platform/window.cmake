@@ -7,6 +7,7 @@ add_library(quorvane_platform STATIC
   ${CMAKE_CURRENT_LIST_DIR}/accessible_controls.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessible_display.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessible_menu.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/accessible_note.cpp
   ${CMAKE_CURRENT_LIST_DIR}/accessible_words.cpp
   ${CMAKE_CURRENT_LIST_DIR}/application.cpp
   ${CMAKE_CURRENT_LIST_DIR}/combo_entries.cpp

@@ -225,12 +225,27 @@ def check_display(keypad, keypad_window, events):
     return display
 
 
-def check_memory(keypad, keypad_window):
+def told(events, words):
+    """The words were announced: a label that took the accessibility focus."""
+    return any(kind == "object:state-changed:focused" and role == "label" and
+               name == words and detail == 1 for kind, role, name, detail, data in events.seen)
+
+
+def check_memory(keypad, keypad_window, events):
     xdotool("windowfocus", "--sync", keypad_window)
+    events.take()
     xdotool("key", "o")
     recall = wait_for(lambda: find(keypad, "push button", "Memory 1 recall, 5"),
                       "the recall button named with its value")
     check(recall is not None and key_of(recall) == "M", "recall button keeps its key M")
+    wait_for(lambda: told(events, "Memory 1, 5"), "Memory 1, 5 told after O")
+    for key, words in [("alt+o", "Memory 2, 5"), ("alt+l", "Memory 2, 0"), ("l", "Memory 1, 0")]:
+        events.take()
+        xdotool("key", key)
+        wait_for(lambda: told(events, words), words + " told after " + key)
+    check(find(keypad, "push button", "Memory 1 recall") is not None,
+          "a cleared recall button is named without a value")
+    xdotool("key", "o")
 
 
 def menu_item(keypad, *path):
@@ -368,7 +383,7 @@ def calculator(program):
             capture_output=True, text=True, timeout=20).stdout.split()[0]
         check_keypad_names(keypad)
         check_display(keypad, keypad_window, events)
-        check_memory(keypad, keypad_window)
+        check_memory(keypad, keypad_window, events)
         check_menus(keypad)
         check_extra_keys(app, keypad)
         check_program_key(app, keypad, events)

@@ -38,6 +38,8 @@ TEST(AccessibleWords, NamesFollowTheRuleOfTheirCaption) {
     const ControlAccess off{1, "Off", nullptr, AccessibleCaption::Ignored, -1, false};
     EXPECT_EQ(ControlName(&recall, "Mem  1 &Recall", "Mem  1 &Recall"), "Memory 1 recall");
     EXPECT_EQ(ControlName(&recall, "Mem  1 &Recall", "715.00000"), "Memory 1 recall, 715");
+    // A cleared memory's caption is words, not a value.
+    EXPECT_EQ(ControlName(&recall, "Mem  1 &Recall", "&Mem 1 Recall"), "Memory 1 recall");
     EXPECT_EQ(ControlName(&function_key, "Fn1", "Fn1"), "Function key 1");
     EXPECT_EQ(ControlName(&function_key, "Fn1", "Double"), "Double");
     EXPECT_EQ(ControlName(&function_key, "Fn1", ""), "Function key 1");
