@@ -335,6 +335,13 @@ def check_about(app, keypad):
         check(text in texts, "About text %r in %r" % (text, texts))
     check(any(t.startswith("By\nQuorvane devs") for t in texts), "About maker lines")
     check(not any(t.startswith("(") for t in texts), "About figures filled in: %r" % texts)
+    # Each figure is said with its name, and no relation keeps a reader from its line.
+    for start, end in [("Available Memory: ", " k free"), ("Math Co-processor: ", "resent"),
+                       ("Disk Space: ", "% free")]:
+        line = next((each for each in descendants(about) if each.getRoleName() == "label" and
+                     each.name.startswith(start) and each.name.endswith(end)), None)
+        check(line is not None and not line.getRelationSet(),
+              "an About line %r...%r in %r" % (start, end, texts))
     check(find(about, "image", "Quorvane icon") is not None, "the icon frame is named")
     ok = find(about, "push button", "OK")
     if ok:
