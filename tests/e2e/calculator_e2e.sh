@@ -12,6 +12,8 @@
 #   ontop    under a window manager (openbox): Always on Top on and off by Ctrl+T, the
 #            window minimised by the desktop, and a double click on the icon brings the
 #            keypad back (the window made anew on the way must not end the calculator)
+#   help     under openbox, the keypad low on the screen: Alt+H, U opens the help viewer
+#            whole on the screen, and Esc closes it
 set -euo pipefail
 program=$1
 scenario=$2
@@ -19,6 +21,29 @@ source "$(dirname "$0")/e2e_lib.sh"
 
 
 case $scenario in
+help)
+    mkdir -p "$(dirname "$settings")"
+    printf '[Initial position]\nX pos=300\nY pos=560\n' >"$settings"
+    start_openbox
+    start
+    keys_to "$keypad" alt+h u
+    viewer=$(window_named 'Using Help')
+    [ -n "$viewer" ] || fail "Using help showed no viewer"
+    eval "$(xdotool getwindowgeometry --shell "$viewer")"
+    # The client area, with room for openbox's frame around it (its title above).
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+        fail "the viewer stands at $X,$Y ${WIDTH}x$HEIGHT, off the 1024x768 screen"
+    keys_to "$viewer" Escape
+    for _ in $(seq 50); do
+        [ -z "$(xdotool search --onlyvisible --name '^Using Help$' 2>/dev/null || true)" ] && break
+        sleep 0.1
+    done
+    [ -z "$(xdotool search --onlyvisible --name '^Using Help$' 2>/dev/null || true)" ] ||
+        fail "Esc did not close the viewer"
+    kill -0 "$running" || fail "the calculator ended with its help"
+    keys_to "$keypad" F
+    ends_with "$running" 0
+    ;;
 keys)
     start
     keys_to "$keypad" 2 plus 3 asterisk 4 equal ctrl+c

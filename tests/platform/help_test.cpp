@@ -1,9 +1,13 @@
 #include "platform/help.h"
+#include "platform/help_viewer.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -115,6 +119,25 @@ TEST_F(HelpTest, QuitClosesTheViewer) {
     EXPECT_EQ(ShownViewer(), nullptr);
     ASSERT_EQ(WinHelp(nullptr, nullptr, HELP_HELPONHELP, 0), 1);
     EXPECT_NE(ShownViewer(), nullptr);
+}
+
+// Asked from a window near the bottom of its screen, the viewer still opens whole on that
+// screen, over the window as far as there is room; Esc closes it.
+TEST_F(HelpTest, TheViewerOpensOnTheScreenAndEscClosesIt) {
+    QWidget asking;
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const QPoint& corner : {QPoint(room.left() + 100, room.bottom() - 60),
+                                 QPoint(room.right() - 100, room.top()), QPoint(room.center())}) {
+        asking.setGeometry(QRect(corner, QSize(200, 50)));
+        asking.show();
+        ShowHelpOnHelp(&asking);
+        QWidget* viewer = ShownViewer();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(room.contains(viewer->frameGeometry())) << corner.x() << "," << corner.y();
+        EXPECT_TRUE(viewer->frameGeometry().intersects(asking.frameGeometry()));
+        QTest::keyClick(viewer->focusWidget() ? viewer->focusWidget() : viewer, Qt::Key_Escape);
+        EXPECT_EQ(ShownViewer(), nullptr);
+    }
 }
 
 } // namespace
