@@ -8,6 +8,7 @@
 
 #include <vector>
 
+class QMenu;
 class QWidget;
 
 namespace platform {
@@ -24,5 +25,9 @@ void TellNameChanged(QWidget* widget);
 // The program changed the entries or the selection of a drop-down list: once the
 // change is complete, a new current value is told (and spoken) once.
 void TellValueChanged(QWidget* combo);
+
+// A submenu closed with its parent still open (Left, Esc): the reader is told the
+// parent's marked item again, which no change of the parent's marks would tell.
+void TellMenuBackOnClose(QMenu* submenu, QMenu* parent);
 
 } // namespace platform

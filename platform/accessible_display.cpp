@@ -10,7 +10,9 @@
 #include "platform/control_widgets.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTimer>
 
@@ -137,6 +139,11 @@ void Filter(QAccessibleEvent* event) {
         }
     }
     if (event->type() == QAccessible::Focus) {
+        // A menu moved to from another one (Right, Left) opens before the window takes
+        // its focus back from the menu that closed: the reader stays in the menus.
+        if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) && object &&
+            object->isWidgetType() && !qobject_cast<QMenu*>(object))
+            return;
         QAccessibleInterface* to = event->accessibleInterface();
         NoteFocusMoved(to);
         for (const QPointer<ComboWidget>& each : Combos())

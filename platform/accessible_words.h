@@ -26,5 +26,9 @@ std::string ControlName(const ControlAccess* access, std::string_view template_c
 // "O", "Alt+O", "Ctrl+Y", "F1", "Enter" or a typed character; a row with Shift gives
 // way to one without. Empty when no row binds it.
 std::string KeyOfCommand(const KeyTable* const* tables, int count, std::uint16_t command);
+// A key of KeyOfCommand's as the accessibility bus writes a key binding, which a reader
+// reads out: "<Control>c" for "Ctrl+C", "<Alt><Shift>o", "F5", "Return", "plus".
+// Empty for an empty key.
+std::string BindingOfKey(std::string_view key);
 
 } // namespace platform

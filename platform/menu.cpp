@@ -1,6 +1,7 @@
 // Menus: made from their resources, with check marks and greying kept in the actions.
 #include "platform/menu.h"
 
+#include "platform/accessible.h"
 #include "platform/control_widgets.h"
 #include "platform/menu_build.h"
 #include "platform/message_queue.h"
@@ -45,6 +46,8 @@ Menu* BuildMenu(Window* window, std::uint16_t id) {
                 QObject::connect(popup, &QMenu::aboutToShow, window->link, [window, menu] {
                     SendMessage(window, WM_INITMENU, reinterpret_cast<WParam>(menu), 0);
                 });
+            else
+                TellMenuBackOnClose(popup, open.back());
             open.push_back(popup);
             continue;
         }

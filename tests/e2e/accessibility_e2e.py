@@ -265,14 +265,36 @@ def check_menus(keypad):
     items = [each for each in descendants(bar) if each.getRoleName() == "menu item"]
     check(all("\t" not in item.name for item in items),
           "menu names without the key text: %r" % [i.name for i in items if "\t" in i.name])
-    for path, key in [(("Edit", "Copy"), "Ctrl+C"), (("Edit", "Paste"), "Ctrl+V"),
-                      (("Configure", "Currency"), "Ctrl+Y"), (("Configure", "8"), "Ctrl+8"),
-                      (("Configure", "Extra function Keys"), "Ctrl+K"),
-                      (("Help", "About Quorvane..."), "")]:
+    # As the bus writes a menu item's keys, which a reader reads out: its letter, the
+    # letters from the bar to it, and the key of the key table that runs it.
+    for path, key in [(("Edit", "Copy"), "c;<Alt>e:c;<Control>c"),
+                      (("Edit", "Paste"), "p;<Alt>e:p;<Control>v"),
+                      (("Configure", "Currency"), "c;<Alt>c:n:c;<Control>y"),
+                      (("Configure", "8"), "8;<Alt>c:n:8;<Control>8"),
+                      (("Configure", "Extra function Keys"), "k;<Alt>c:k;<Control>k"),
+                      (("Help", "About Quorvane..."), "a;<Alt>h:a;")]:
         item = menu_item(bar, *path)
         check(item is not None, "menu item %r" % (path,))
         if item:
             check(key_of(item) == key, "%r reports %r, not %r" % (path, key, key_of(item)))
+
+
+def check_menu_moves(keypad_window, events):
+    """Moving across the bar from the keyboard keeps the reader in the menus."""
+    xdotool("windowfocus", "--sync", keypad_window)
+    for keys, marked in [(["alt+e"], "Copy"), (["Right"], "No. of significant figures"),
+                         (["Right"], "Currency"), (["Left"], "No. of significant figures"),
+                         (["Left"], "Copy")]:
+        events.take()
+        xdotool("key", *keys)
+        pump(1)
+        focused = [(role, name) for kind, role, name, detail, data in events.seen
+                   if kind == "object:state-changed:focused" and detail == 1]
+        check(focused and focused[-1] == ("menu item", marked) and
+              all(role == "menu item" for role, name in focused),
+              "after %s the reader's focus is on %r: %r" % (keys, marked, focused))
+    xdotool("key", "Escape", "Escape", "Escape")
+    pump(0.5)
 
 
 def check_extra_keys(app, keypad):
@@ -392,6 +414,7 @@ def calculator(program):
         check_display(keypad, keypad_window, events)
         check_memory(keypad, keypad_window, events)
         check_menus(keypad)
+        check_menu_moves(keypad_window, events)
         check_extra_keys(app, keypad)
         check_program_key(app, keypad, events)
         check_about(app, keypad)

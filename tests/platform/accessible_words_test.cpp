@@ -47,6 +47,29 @@ TEST(AccessibleWords, NamesFollowTheRuleOfTheirCaption) {
     EXPECT_EQ(ControlName(nullptr, "&7", "&7"), "7");
 }
 
+// As the bus writes a binding, for a reader to say: GTK's accelerator names.
+TEST(AccessibleWords, BindingsAreWrittenAsTheBusWritesThem) {
+    const struct {
+        const char* key;
+        const char* binding;
+    } keys[] = {
+        {"Ctrl+C", "<Control>c"},
+        {"Ctrl+8", "<Control>8"},
+        {"Alt+O", "<Alt>o"},
+        {"Alt+Shift+O", "<Alt><Shift>o"},
+        {"F5", "F5"},
+        {"Enter", "Return"},
+        {"Esc", "Escape"},
+        {"+", "plus"},
+        {"Ctrl++", "<Control>plus"},
+        {"(", "parenleft"},
+        {"7", "7"},
+        {"", ""},
+    };
+    for (const auto& key : keys)
+        EXPECT_EQ(BindingOfKey(key.key), key.binding) << key.key;
+}
+
 // The keys come from the tables as the keypad's loop tries them; the compact table binds
 // Off to the F key, the full one to the typed "f" and "F".
 TEST(AccessibleWords, KeysAreThoseOfTheTablesInForce) {
