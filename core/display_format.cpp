@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 
 #include "core/eval_stack.h"
 #include "core/number_text.h"
@@ -108,6 +109,23 @@ DisplayText FormatCurrency(const DisplayFormat& format, EvalStack& stack, double
     return out;
 }
 
+// The texts currency mode writes for values that are not finite ("%.2f" of them): the
+// display's own, so picking one from the tape gives that value back. Text from outside
+// (the clipboard, the settings file) goes through ParseDouble, which takes none of them.
+bool ReadNotFinite(std::string_view mantissa, double& value) {
+    bool negative = !mantissa.empty() && mantissa.front() == '-';
+    std::string_view word = negative ? mantissa.substr(1) : mantissa;
+    if (word == "inf") {
+        value = std::numeric_limits<double>::infinity();
+    } else if (word == "nan") {
+        value = std::numeric_limits<double>::quiet_NaN();
+    } else {
+        return false;
+    }
+    value = negative ? -value : value;
+    return true;
+}
+
 } // namespace
 
 bool SetPrecision(DisplayFormat& format, int n) {
@@ -159,6 +177,10 @@ double ParseDisplayText(std::string_view text) {
     }
     text.remove_prefix(start);
     std::size_t blank = text.find(' ');
+    double not_finite = 0.0;
+    if (ReadNotFinite(text.substr(0, blank), not_finite)) {
+        return not_finite;
+    }
     if (blank == std::string_view::npos || blank + 1 >= text.size()) {
         return ParseDouble(text.substr(0, blank));
     }

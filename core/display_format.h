@@ -31,7 +31,8 @@ bool SetPrecision(DisplayFormat& format, int n);
 DisplayText FormatValue(const DisplayFormat& format, EvalStack& stack, double value);
 DisplayText FormatCurrent(const DisplayFormat& format, EvalStack& stack);
 DisplayText FormatEntry(const DisplayFormat& format, std::string_view entry);
-// Reads a display text back as the value it shows; text that is no number gives 0.
+// Reads a display text back as the value it shows, currency mode's "inf", "-inf" and "nan"
+// included; text that is no number gives 0.
 double ParseDisplayText(std::string_view text);
 
 } // namespace core

@@ -83,10 +83,10 @@ class Recorder {
     // Moves the committed length to the program's present end, writing nothing.
     virtual void Commit() = 0;
     virtual std::size_t CommittedLength() = 0;
-    // Where the token of the function key pressed last ends in the program, when nothing
-    // has been written after it; kNoKeyToken otherwise.
-    virtual std::size_t KeyTokenEnd() = 0;
-    static constexpr std::size_t kNoKeyToken = static_cast<std::size_t>(-1);
+    // Counts the changes made to the program outside the core: a key chosen for recording,
+    // a function key's token, the dialog's editing. After one, the core takes the program
+    // as it stands, and a number being typed goes on after it.
+    virtual std::size_t OutsideChanges() = 0;
 };
 
 } // namespace core

@@ -49,15 +49,17 @@ void SyncRecording(Calculator& calc) {
     }
     RecordedTail& tail = calc.recorded;
     std::size_t committed = calc.recorder->CommittedLength();
-    if (committed == tail.at) {
+    std::size_t changes = calc.recorder->OutsideChanges();
+    if (committed == tail.at && changes == tail.outside_changes) {
         return;
     }
     tail.kind = Kind::None;
     tail.at = committed;
-    // After a function key's token the number being typed goes on from where the token
-    // left it; after the dialog replaced the program, the program starts with the number.
-    int after_token = calc.recorder->KeyTokenEnd() == committed;
-    tail.entry_start = after_token && calc.keypad.EntryActive ? calc.keypad.EntryLength : 0;
+    tail.outside_changes = changes;
+    // Recording began, or a function key's token or the dialog's editing ended the program
+    // where it stands: a number being typed goes on from there, its keys so far not
+    // written again, so that the program replays what was keyed after that moment.
+    tail.entry_start = calc.keypad.EntryActive ? calc.keypad.EntryLength : 0;
 }
 
 void RecordEntry(Calculator& calc) {

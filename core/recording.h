@@ -23,6 +23,7 @@ struct RecordedTail {
     // program was committed or replaced outside the core (a function key's token, the
     // dialog's editing), and the provisional text is no longer the core's.
     std::size_t at = 0;
+    std::size_t outside_changes = 0; // the recorder's count as the core last saw it
     // EntryBuffer characters before this one are not written again: already in the
     // program before a token typed in the middle of the number, or the "0" the keypad
     // puts before a number begun with the point, which no key typed.
@@ -34,7 +35,8 @@ enum class WhenFull { Silent, Beep };
 enum class Finishes { No, Yes }; // the command begins by finishing the number being typed
 
 // Takes note of changes made to the program outside the core; digits and the point run it
-// before they change the entry.
+// before they change the entry. A number being typed then is not written again: the
+// program holds only the keys typed since, which replay it from the state it started in.
 void SyncRecording(Calculator& calc);
 // A digit or the point: the keys of the number being typed that the program lacks.
 void RecordEntry(Calculator& calc);

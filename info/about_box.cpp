@@ -6,12 +6,12 @@
 #include "info/about_grey.h"
 #include "info/about_icon_frame.h"
 #include "info/about_lines.h"
-#include "platform/dialog.h"
-#include "platform/draw_context.h"
-#include "platform/drives.h"
-#include "platform/messages.h"
-#include "platform/sysinfo.h"
-#include "platform/window.h"
+#include "platform/draw/draw_context.h"
+#include "platform/system/drives.h"
+#include "platform/system/sysinfo.h"
+#include "platform/window/dialog.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
 
 namespace info {
@@ -27,9 +27,11 @@ void FillMachineFacts(WindowHandle box) {
     FormatMemoryLine(GetFreeSpace(), line);
     SetDlgItemText(box, resources::kAboutMemory, line);
     SetDlgItemText(box, resources::kAboutCoprocessor, CoprocessorLine(GetWinFlags()));
+    // The figures of the drive the letter names, wherever the program was started from.
+    int drive = GetCurrentDrive();
     DiskFreeSpace space;
-    int queried = GetDiskFreeSpace(space);
-    FormatDiskLine(static_cast<char>('A' + GetCurrentDrive()), queried, space, line);
+    int queried = GetDiskFreeSpace(drive, space);
+    FormatDiskLine(static_cast<char>('A' + drive), queried, space, line);
     SetDlgItemText(box, resources::kAboutDisk, line);
 }
 

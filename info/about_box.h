@@ -3,7 +3,7 @@
 // the current drive, read when the box opens.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace info {
 

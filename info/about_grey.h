@@ -1,7 +1,7 @@
 // The light grey of the About box: its background, its labels' and its buttons'.
 #pragma once
 
-#include "platform/draw_objects.h"
+#include "platform/draw/draw_objects.h"
 
 namespace info {
 

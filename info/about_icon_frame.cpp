@@ -1,8 +1,8 @@
 #include "info/about_icon_frame.h"
 
 #include "info/about_grey.h"
-#include "platform/draw_shapes.h"
-#include "platform/placement.h"
+#include "platform/draw/draw_shapes.h"
+#include "platform/window/placement.h"
 
 namespace info {
 

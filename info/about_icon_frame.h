@@ -2,8 +2,8 @@
 // black frame on grey, drawn on the owner-drawn button, which is sized to fit it.
 #pragma once
 
-#include "platform/messages.h"
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
+#include "platform/window/messages.h"
 
 namespace info {
 

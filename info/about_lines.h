@@ -1,7 +1,7 @@
 // The three lines of machine facts the About box shows, as plain text.
 #pragma once
 
-#include "platform/sysinfo.h"
+#include "platform/system/sysinfo.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,8 +1,8 @@
 #include "info/banner.h"
 
-#include "platform/dialog.h"
-#include "platform/messages.h"
-#include "platform/placement.h"
+#include "platform/window/dialog.h"
+#include "platform/window/messages.h"
+#include "platform/window/placement.h"
 #include "resources/resource_ids.h"
 
 namespace info {

@@ -3,7 +3,7 @@
 // its OK button (or Enter) ends.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace info {
 

@@ -3,7 +3,7 @@
 // failure never leaves a part of a file, nor takes away the file installed before.
 #include "install/copy.h"
 
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 #include <cstdio>
 

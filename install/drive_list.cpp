@@ -1,6 +1,6 @@
 #include "install/drive_list.h"
 
-#include "platform/drives.h"
+#include "platform/system/drives.h"
 
 namespace install {
 

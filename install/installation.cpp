@@ -1,7 +1,7 @@
 #include "install/installation.h"
 
 #include "install/copy.h"
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 #include <cstdio>
 #include <cstdlib>

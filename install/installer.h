@@ -3,7 +3,7 @@
 #pragma once
 
 #include "install/drive_list.h"
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace install {
 

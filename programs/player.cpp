@@ -9,15 +9,39 @@ namespace {
 
 inline constexpr std::size_t kTokenCandidateLimit = 9;
 
-void ShowExecutionError(Player& player, int key_number) {
-    char text[40];
-    std::snprintf(text, sizeof text, "Error in execution of Fn%d", key_number);
+// The beep and the box of a run that could not go on: the system's caption, no icon.
+void ShowRunStopped(Player& player, const char* text) {
     player.host->Beep();
     core::MessageBoxRequest request;
     request.text = text;
     request.task_modal = true;
     request.owned = true;
     player.host->ShowMessageBox(request);
+}
+
+void ShowExecutionError(Player& player, int key_number) {
+    char text[40];
+    std::snprintf(text, sizeof text, "Error in execution of Fn%d", key_number);
+    ShowRunStopped(player, text);
+}
+
+// "Fn1 stopped after 10,000,000 commands": the pressed key and the bound it reached.
+void ShowBoundReached(Player& player, int key_number) {
+    char digits[24];
+    int count = std::snprintf(digits, sizeof digits, "%llu",
+                              static_cast<unsigned long long>(player.press_command_limit));
+    char grouped[32];
+    int out = 0;
+    for (int i = 0; i < count; ++i) {
+        if (i > 0 && (count - i) % 3 == 0) {
+            grouped[out++] = ',';
+        }
+        grouped[out++] = digits[i];
+    }
+    grouped[out] = '\0';
+    char text[96];
+    std::snprintf(text, sizeof text, "Fn%d stopped after %s commands", key_number, grouped);
+    ShowRunStopped(player, text);
 }
 
 // Hands one command over; 0 once the press has run all it may.
@@ -110,7 +134,7 @@ bool ExecuteFunctionKeyCommand(Player& player, CalcCommand command) {
     --player.runs_in_progress;
     if (outermost && player.press_overrun) {
         player.press_overrun = 0;
-        ShowExecutionError(player, index + 1);
+        ShowBoundReached(player, index + 1);
     }
     RecordKeyToken(*player.recorder, index);
     return true;

@@ -1,12 +1,12 @@
 // The Program-a-Key dialog: opening it from the keypad, and its procedure's dispatch.
 #include "programs/program_dialog.h"
 
-#include "platform/beep.h"
-#include "platform/dialog.h"
-#include "platform/menu.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/window/beep.h"
+#include "platform/window/dialog.h"
+#include "platform/window/menu.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "programs/program_dialog_state.h"
 #include "resources/resource_ids.h"
 

@@ -4,7 +4,7 @@
 // keys and relabels their buttons; Cancel throws the changes away.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 #include "programs/program_key.h"
 #include "programs/recorder.h"
 

@@ -1,10 +1,10 @@
 // The Program-a-Key dialog's Edit menu: its items follow the focused field, Cut, Copy
 // and Paste go to that field, Delete empties it and what it holds for the key.
-#include "platform/clipboard.h"
-#include "platform/menu.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/window/menu.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "programs/program_dialog_state.h"
 #include "resources/resource_ids.h"
 

@@ -1,6 +1,6 @@
 // End Programming and Cancel: the two ways the Program-a-Key dialog closes.
-#include "platform/menu.h"
-#include "platform/window.h"
+#include "platform/window/menu.h"
+#include "platform/window/window.h"
 #include "programs/program_dialog_state.h"
 #include "resources/resource_ids.h"
 

@@ -1,8 +1,8 @@
 // The Program-a-Key dialog's initialisation: the number of keys frozen, the listed keys
 // copied into the working set and listed, the dialog placed.
-#include "platform/menu.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/window/menu.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "programs/program_dialog_place.h"
 #include "programs/program_dialog_state.h"
 #include "resources/resource_ids.h"

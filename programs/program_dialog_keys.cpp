@@ -1,8 +1,8 @@
 // The Program-a-Key dialog's key list, name field and program field: choosing the key
 // being programmed, taking over the name typed for it, and taking over the program
 // edited by hand.
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "programs/program_dialog_state.h"
 #include "resources/resource_ids.h"
 

@@ -1,6 +1,6 @@
 #include "programs/program_dialog_place.h"
 
-#include "platform/placement.h"
+#include "platform/window/placement.h"
 
 namespace programs {
 

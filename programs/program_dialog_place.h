@@ -3,7 +3,7 @@
 // when there is not, and nothing moved when the two are together taller than the screen.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace programs {
 

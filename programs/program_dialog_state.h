@@ -2,7 +2,7 @@
 // the handlers its procedure dispatches to.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 #include "programs/program_key.h"
 #include "programs/recorder.h"
 

@@ -9,7 +9,7 @@ namespace programs {
 namespace {
 
 constexpr std::string_view kSection = "Program keys";
-constexpr std::size_t kQuotedLineLimit = 40; // of a refused line's text in a message
+constexpr std::size_t kQuotedLineLimit = 40; // characters of a refused line's text in a message
 
 std::string_view Trimmed(std::string_view text) {
     std::size_t first = text.find_first_not_of(" \t");
@@ -77,7 +77,7 @@ template <typename Visit> void EachLine(std::string_view text, Visit visit) {
 
 bool Refuse(ProgramSetFault& fault, int number, std::string_view line, std::string reason) {
     fault.line = number;
-    fault.text = std::string(line.substr(0, kQuotedLineLimit));
+    fault.text = std::string(line.substr(0, CutAtCodePoints(line, kQuotedLineLimit, line.size())));
     for (char& c : fault.text) {
         if (static_cast<unsigned char>(c) < 0x20) {
             c = ' ';

@@ -14,13 +14,13 @@ bool Recorder::Append(std::string_view text, core::AppendKind kind) {
     return AppendToProgram(*this, text, kind);
 }
 void Recorder::Commit() {
-    CommitProgram(*this);
+    state.committed_length = RecordedLength(*this);
 }
 std::size_t Recorder::CommittedLength() {
     return state.committed_length;
 }
-std::size_t Recorder::KeyTokenEnd() {
-    return state.key_token_end;
+std::size_t Recorder::OutsideChanges() {
+    return state.outside_changes;
 }
 
 namespace {
@@ -43,7 +43,6 @@ bool AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind
         return false;
     }
     char* program = recorder.working.keys[recorder.state.key].program;
-    recorder.state.key_token_end = core::Recorder::kNoKeyToken;
     std::copy(text.begin(), text.end(), program + at); // an empty text only ends the program
     program[at + text.size()] = '\0';
     if (kind == core::AppendKind::Committing) {
@@ -56,8 +55,8 @@ bool AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind
 }
 
 void CommitProgram(Recorder& recorder) {
-    recorder.state.committed_length = RecordedLength(recorder);
-    recorder.state.key_token_end = core::Recorder::kNoKeyToken;
+    recorder.Commit();
+    ++recorder.state.outside_changes;
 }
 
 bool AppendKeyToken(Recorder& recorder, std::string_view token) {
@@ -66,7 +65,6 @@ bool AppendKeyToken(Recorder& recorder, std::string_view token) {
     }
     CommitProgram(recorder);
     AppendToProgram(recorder, token, core::AppendKind::Committing);
-    recorder.state.key_token_end = recorder.state.committed_length;
     return true;
 }
 

@@ -25,7 +25,7 @@ struct Recorder final : core::Recorder {
     bool Append(std::string_view text, core::AppendKind kind) override;
     void Commit() override;
     std::size_t CommittedLength() override;
-    std::size_t KeyTokenEnd() override;
+    std::size_t OutsideChanges() override;
 };
 
 // Write text at the committed length, replacing what followed it; a committing append
@@ -33,7 +33,8 @@ struct Recorder final : core::Recorder {
 // recording or when the program would pass 128 characters (code points); true when written.
 bool AppendToProgram(Recorder& recorder, std::string_view text, core::AppendKind kind);
 
-// Make everything written so far part of the program.
+// Make everything written so far part of the program, as a change from outside the core
+// (the dialog's editing): recording goes on at its end, a number being typed after it.
 void CommitProgram(Recorder& recorder);
 
 // A function key's token, committed after everything written so far (the present length

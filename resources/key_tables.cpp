@@ -2,7 +2,7 @@
 // included; key rows a key with Shift, Ctrl and Alt exactly as written.
 #include "resources/templates.h"
 
-#include "platform/key_input.h"
+#include "platform/base/key_input.h"
 #include "resources/resource_ids.h"
 
 #include <array>

@@ -2,7 +2,7 @@
 // (platform::UseResources) before it makes a window.
 #pragma once
 
-#include "platform/program_resources.h"
+#include "platform/window/program_resources.h"
 
 namespace resources {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/commands.h"
-#include "platform/messages.h"
+#include "platform/window/messages.h"
 
 #include <cstdint>
 

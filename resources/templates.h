@@ -1,7 +1,7 @@
 // The dialog templates of both programs, each in a file of its own.
 #pragma once
 
-#include "platform/template_types.h"
+#include "platform/base/template_types.h"
 
 namespace resources {
 

@@ -1,9 +1,9 @@
 #include "shell/apply_configuration.h"
 
 #include "core/keypad.h"
-#include "platform/menu.h"
-#include "platform/placement.h"
-#include "platform/window.h"
+#include "platform/window/menu.h"
+#include "platform/window/placement.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
 #include "shell/keypad_shell.h"
 #include "shell/layout.h"

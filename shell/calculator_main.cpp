@@ -1,5 +1,5 @@
 // The calculator program: the desktop application around one run of the calculator.
-#include "platform/application.h"
+#include "platform/app/application.h"
 #include "resources/program_resources.h"
 #include "shell/calculator_program.h"
 

@@ -1,7 +1,7 @@
 #include "shell/calculator_program.h"
 
 #include "info/banner.h"
-#include "platform/window.h"
+#include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 #include "shell/keypad_startup.h"
 #include "shell/message_loop.h"

@@ -1,8 +1,8 @@
 #include "shell/control_forwarding.h"
 
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 
 namespace shell {

@@ -2,7 +2,7 @@
 // tables and the key feedback work whichever control has the focus.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace shell {
 

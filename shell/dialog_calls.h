@@ -2,7 +2,7 @@
 // Program-a-Key dialog (command 5) and the About box (command 57669).
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace shell {
 

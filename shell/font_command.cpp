@@ -1,9 +1,9 @@
 #include "shell/font_command.h"
 
-#include "platform/draw_context.h"
-#include "platform/font_dialog.h"
-#include "platform/font_metrics.h"
-#include "platform/window.h"
+#include "platform/desktop/font_dialog.h"
+#include "platform/draw/draw_context.h"
+#include "platform/draw/font_metrics.h"
+#include "platform/window/window.h"
 #include "shell/apply_configuration.h"
 #include "shell/keypad_fonts.h"
 #include "shell/keypad_shell.h"

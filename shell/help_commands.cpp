@@ -1,7 +1,7 @@
 #include "shell/help_commands.h"
 
-#include "platform/help.h"
-#include "platform/msgbox.h"
+#include "platform/desktop/help.h"
+#include "platform/desktop/msgbox.h"
 #include "shell/keypad_shell.h"
 
 namespace shell {

@@ -1,8 +1,8 @@
 #include "shell/key_feedback_window.h"
 
-#include "platform/key_input.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/base/key_input.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "shell/dialog_calls.h"
 #include "shell/key_feedback.h"
 #include "shell/keypad_shell.h"

@@ -2,7 +2,7 @@
 // through BM_SETSTATE, which shows a button pushed or lets it up without clicking it.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 #include <cstdint>
 

@@ -1,9 +1,9 @@
 #include "shell/keypad_fonts.h"
 
-#include "platform/draw_context.h"
-#include "platform/font_metrics.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/draw/draw_context.h"
+#include "platform/draw/font_metrics.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 #include "shell/layout.h"
 

@@ -3,7 +3,7 @@
 // layout units measured from them.
 #pragma once
 
-#include "platform/font.h"
+#include "platform/draw/font.h"
 #include "shell/shell_settings.h"
 
 namespace shell {

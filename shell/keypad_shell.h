@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/keypad.h"
-#include "platform/file_save.h"
-#include "platform/font.h"
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
+#include "platform/draw/font.h"
+#include "platform/system/file_save.h"
 #include "programs/player.h"
 #include "programs/program_key.h"
 #include "programs/recorder.h"
@@ -52,7 +52,7 @@ struct KeypadShell {
     platform::FileFound settings_found = platform::FileFound::Missing; // at start-up
     bool settings_saved = false; // the save-and-quit sequence has run its save already
     int exit_code = 0;           // 1 once a save has failed
-    std::string last_folder; // of the file last chosen in a file dialog, with its "/"
+    std::string last_folder;     // of the file last chosen in a file dialog, with its "/"
 
     ShellSettings settings;
     std::int16_t extra_width = 0; // ExtraWidth of the precision

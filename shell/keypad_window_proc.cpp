@@ -2,9 +2,9 @@
 
 #include "core/eval_stack.h"
 #include "core/keypad.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "shell/command_dispatch.h"
 #include "shell/key_feedback_window.h"
 #include "shell/keypad_shell.h"

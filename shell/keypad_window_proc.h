@@ -2,7 +2,7 @@
 // hands each message of the keypad window to the part of the shell that handles it.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #include "shell/memory_announce.h"
 
-#include "platform/accessible_words.h"
-#include "platform/announce.h"
-#include "platform/window.h"
+#include "platform/access/announce.h"
+#include "platform/base/accessible_words.h"
+#include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 
 namespace shell {

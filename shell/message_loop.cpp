@@ -1,8 +1,8 @@
 #include "shell/message_loop.h"
 
-#include "platform/dialog.h"
-#include "platform/key_table.h"
-#include "platform/message_queue.h"
+#include "platform/window/dialog.h"
+#include "platform/window/key_table.h"
+#include "platform/window/message_queue.h"
 #include "shell/dialog_calls.h"
 #include "shell/keypad_shell.h"
 #include "shell/percent_key.h"

@@ -2,7 +2,7 @@
 // keypad window's own messages, then translation and dispatch of every message.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 #include "shell/percent_key.h"
 
 #include "core/commands.h"
-#include "platform/template_types.h"
+#include "platform/base/template_types.h"
 
 namespace shell {
 

@@ -2,7 +2,7 @@
 // no key to it, so this one-row table is translated beside the table in force.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace shell {
 

@@ -1,8 +1,8 @@
 #include "shell/placement_hooks.h"
 
-#include "platform/messages.h"
-#include "platform/placement.h"
-#include "platform/window.h"
+#include "platform/window/messages.h"
+#include "platform/window/placement.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
 #include "shell/keypad_shell.h"
 #include "shell/placement.h"

@@ -2,7 +2,7 @@
 // hooks of its window procedure, and the clamp that start-up runs once.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace shell {
 

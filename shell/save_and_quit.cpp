@@ -1,6 +1,6 @@
 #include "shell/save_and_quit.h"
 
-#include "platform/message_queue.h"
+#include "platform/window/message_queue.h"
 #include "shell/help_commands.h"
 #include "shell/keypad_fonts.h"
 #include "shell/keypad_shell.h"

@@ -1,6 +1,6 @@
 #include "shell/settings.h"
 
-#include "platform/profile_path.h"
+#include "platform/system/profile_path.h"
 #include "shell/settings_keys.h"
 #include "shell/settings_values.h"
 

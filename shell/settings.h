@@ -4,7 +4,7 @@
 // into it and puts it back in one atomic save, so whatever else the file holds stays.
 #pragma once
 
-#include "platform/profile.h"
+#include "platform/system/profile.h"
 #include "programs/program_key.h"
 #include "shell/shell_settings.h"
 

@@ -1,7 +1,7 @@
 #include "shell/settings_notices.h"
 
-#include "platform/file_save.h"
-#include "platform/msgbox.h"
+#include "platform/desktop/msgbox.h"
+#include "platform/system/file_save.h"
 #include "shell/keypad_shell.h"
 
 #include <cstdio>

@@ -3,6 +3,8 @@
 #include "core/number_text.h"
 
 #include <cstdio>
+#include <limits>
+#include <string_view>
 
 namespace shell {
 
@@ -59,6 +61,13 @@ std::int16_t ReadFontSize(const platform::Profile& profile, const char* section,
 double ReadMemory(const platform::Profile& profile, const char* section, const char* key) {
     char value[30];
     platform::ProfileReadString(profile, section, key, "0", value, sizeof value);
+    // WriteMemory writes an infinite memory as "inf" or "-inf"; those two texts come back
+    // as what they were, all others as decimal numbers.
+    std::string_view text(value);
+    if (text == "inf" || text == "-inf") {
+        double inf = std::numeric_limits<double>::infinity();
+        return text == "inf" ? inf : -inf;
+    }
     return core::ParseDouble(value);
 }
 

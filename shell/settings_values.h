@@ -1,7 +1,7 @@
 // How each kind of settings value is read from and written to the profile.
 #pragma once
 
-#include "platform/profile.h"
+#include "platform/system/profile.h"
 
 #include <cstdint>
 #include <string>

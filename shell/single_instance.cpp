@@ -1,10 +1,10 @@
 #include "shell/single_instance.h"
 
-#include "platform/instance.h"
-#include "platform/instance_remote.h"
-#include "platform/msgbox.h"
-#include "platform/placement.h"
-#include "platform/window.h"
+#include "platform/desktop/instance.h"
+#include "platform/desktop/instance_remote.h"
+#include "platform/desktop/msgbox.h"
+#include "platform/window/placement.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
 
 namespace shell {

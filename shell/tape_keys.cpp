@@ -1,8 +1,8 @@
 #include "shell/tape_keys.h"
 
-#include "platform/key_input.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/base/key_input.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
 
 namespace shell {

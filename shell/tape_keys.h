@@ -3,7 +3,7 @@
 // Enter and Esc itself, so they run no key-table command.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace shell {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/host.h"
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 namespace shell {
 

@@ -1,7 +1,7 @@
 // The host's clipboard: the desktop's, as CF_TEXT in a global block handed over to it.
 #include "shell/window_host.h"
 
-#include "platform/clipboard.h"
+#include "platform/desktop/clipboard.h"
 
 #include <cstring>
 

@@ -2,8 +2,8 @@
 // icon, and at most one box and one bell for a key press however many its program raises.
 #include "shell/window_host.h"
 
-#include "platform/beep.h"
-#include "platform/msgbox.h"
+#include "platform/desktop/msgbox.h"
+#include "platform/window/beep.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "tools/keys_programs.h"
 
-#include "platform/profile.h"
-#include "platform/profile_file.h"
+#include "platform/system/profile.h"
+#include "platform/system/profile_file.h"
 #include "programs/program_set.h"
 #include "shell/settings.h"
 

@@ -2,23 +2,21 @@
 
 #include "shell/tape_text.h"
 
+#include <cmath>
+
 namespace tools {
 namespace {
 
-// Program texts and names are single-byte text of any bytes a settings file may hold; JSON
-// wants UTF-8, so each byte is written as the character of the same code (Latin-1).
-std::string Text(const char* bytes) {
-    std::string text;
-    for (const char* at = bytes; *at != '\0'; ++at) {
-        unsigned char c = static_cast<unsigned char>(*at);
-        if (c < 0x80) {
-            text += static_cast<char>(c);
-        } else {
-            text += static_cast<char>(0xC0 | (c >> 6));
-            text += static_cast<char>(0x80 | (c & 0x3F));
-        }
+// JSON has no infinities and no NaNs: a memory holding one is given as the text the
+// settings file writes for it.
+nlohmann::ordered_json MemoryValue(double value) {
+    if (std::isfinite(value)) {
+        return value;
     }
-    return text;
+    if (std::isnan(value)) {
+        return "nan";
+    }
+    return value > 0 ? "inf" : "-inf";
 }
 
 } // namespace
@@ -34,8 +32,8 @@ nlohmann::ordered_json KeysReport(const KeysSession& session) {
     report["tape"] = host.TapeTexts();
     report["selected"] = host.Selected();
     report["beeps"] = host.beeps;
-    report["memory1"] = session.calc.memories.Memory1;
-    report["memory2"] = session.calc.memories.Memory2;
+    report["memory1"] = MemoryValue(session.calc.memories.Memory1);
+    report["memory2"] = MemoryValue(session.calc.memories.Memory2);
     report["caption11"] = host.ButtonCaption(core::kButtonMemory1Recall);
     report["caption12"] = host.ButtonCaption(core::kButtonMemory2Recall);
     report["clipboard"] =
@@ -51,15 +49,15 @@ nlohmann::ordered_json KeysReport(const KeysSession& session) {
     nlohmann::ordered_json names = nlohmann::ordered_json::array();
     nlohmann::ordered_json programs = nlohmann::ordered_json::array();
     for (const programs::ProgramKey& key : session.stored.keys) {
-        names.push_back(Text(key.name));
-        programs.push_back(Text(key.program));
+        // UTF-8 text as it is; the dump writes a byte that is no UTF-8 as U+FFFD.
+        names.push_back(key.name);
+        programs.push_back(key.program);
     }
     report["names"] = names;
     report["programs"] = programs;
-    report["recording"] =
-        session.dialog_open
-            ? nlohmann::ordered_json(Text(programs::RecordedProgram(session.recorder)))
-            : nlohmann::ordered_json(nullptr);
+    report["recording"] = session.dialog_open
+                              ? nlohmann::ordered_json(programs::RecordedProgram(session.recorder))
+                              : nlohmann::ordered_json(nullptr);
     return report;
 }
 

@@ -13,14 +13,21 @@
 #include "tools/keys_report.h"
 #include "tools/keys_session.h"
 #include "tools/keys_settings.h"
+#include "tools/terminal_text.h"
 
 namespace {
 
 constexpr int kExitBadUse = 2;
 constexpr int kExitSaveFailed = 1;
 
+// An error names what it could not take, as it was given: escaped, since it may come from
+// a script or a file from anywhere.
+void SayError(const std::string& message) {
+    std::fprintf(stderr, "quorvane-keys: %s\n", tools::EscapedForTerminal(message).c_str());
+}
+
 int Fail(const std::string& message) {
-    std::fprintf(stderr, "quorvane-keys: %s\n", message.c_str());
+    SayError(message);
     std::fprintf(stderr, "usage: quorvane-keys [--precision N] [--clipboard TEXT] "
                          "[--settings FILE] [--programs FILE] [--save FILE] [--key N=PROGRAM]... "
                          "[--format text|json] [--] [SCRIPT...|-]\n");
@@ -50,7 +57,7 @@ int main(int argc, char** argv) {
         tools::LoadKeysSettings(*options.settings, settings, session->stored);
     }
     if (options.programs && !tools::LoadKeysPrograms(*options.programs, session->stored, error)) {
-        std::fprintf(stderr, "quorvane-keys: %s\n", error.c_str());
+        SayError(error);
         return kExitBadUse;
     }
     for (const auto& [number, program] : options.keys) {
@@ -77,8 +84,7 @@ int main(int argc, char** argv) {
                   << '\n';
     }
     if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save)) {
-        std::fprintf(stderr, "quorvane-keys: the settings could not be saved to %s\n",
-                     options.save->c_str());
+        SayError("the settings could not be saved to " + *options.save);
         return kExitSaveFailed;
     }
     return 0;

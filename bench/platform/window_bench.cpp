@@ -1,13 +1,13 @@
 // Costs of the message paths, on the offscreen platform unless a display is named:
 //   build/bench/platform/platform_window_bench
-#include "platform/application.h"
-#include "platform/dialog.h"
-#include "platform/key_table.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/program_resources.h"
-#include "platform/qt_bridge.h"
-#include "platform/window.h"
+#include "platform/app/application.h"
+#include "platform/window/dialog.h"
+#include "platform/window/key_table.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/program_resources.h"
+#include "platform/window/qt_bridge.h"
+#include "platform/window/window.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 

@@ -162,6 +162,30 @@ TEST_F(FormatTest, TextsReadBackAsTheValueShown) {
     }
 }
 
+TEST_F(FormatTest, CurrencyTextsOfValuesNotFiniteReadBackAsThem) {
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        std::string text;
+        double value;
+    };
+    const Case cases[] = {
+        {Format(2, inf), inf},          {Format(2, -inf), -inf},
+        {Format(2, std::nan("")), NAN}, {"inf", inf},
+        {Text(9, "-inf"), -inf},        {Text(8, "-nan"), NAN},
+        {Text(10, "infinity"), 0.0},    {Text(10, "info"), 0.0},
+        {Text(10, "in"), 0.0},
+    };
+    for (const Case& c : cases) {
+        double read = core::ParseDisplayText(c.text);
+        if (std::isnan(c.value)) {
+            EXPECT_TRUE(std::isnan(read)) << c.text;
+        } else {
+            EXPECT_EQ(read, c.value) << c.text;
+        }
+    }
+    EXPECT_EQ(Format(2, core::ParseDisplayText(Format(2, -inf))), Format(2, -inf));
+}
+
 TEST(NumberTextTest, ConversionsIgnoreTheProcessLocale) {
     std::setlocale(LC_ALL, "");
     EXPECT_EQ(core::FormatDoubleText("%#.8g", 12.5), "12.500000");

@@ -183,6 +183,18 @@ TEST_F(HistoryTest, PickedTextsReadBackAsShown) {
     EXPECT_EQ(StackOperands(), std::vector<double>{123456780});
 }
 
+TEST_F(HistoryTest, PickedCurrencyTextsOfValuesNotFiniteReadBackAsThem) {
+    Start(2);
+    Keys("1 / 0 =");
+    Pick(1);
+    Keys("+ 1 =");
+    EXPECT_EQ(Shown()[0], "inf");
+    Keys("C 0 - 1 = / 0 =");
+    Pick(1);
+    Keys("* 2 =");
+    EXPECT_EQ(Shown()[0], "-inf");
+}
+
 TEST_F(HistoryTest, PickingWithoutAnOperandOnTopChangesOnlyWhatIsShown) {
     Keys("2 + 3 = C");
     Pick(1);

@@ -24,11 +24,12 @@ class TestRecorder final : public core::Recorder {
     }
     void Commit() override { committed = program.size(); }
     std::size_t CommittedLength() override { return committed; }
-    std::size_t KeyTokenEnd() override { return kNoKeyToken; }
+    std::size_t OutsideChanges() override { return outside_changes; }
 
     bool on = false;
     std::string program;
     std::size_t committed = 0;
+    std::size_t outside_changes = 0;
 };
 
 } // namespace core_test

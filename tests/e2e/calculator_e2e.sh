@@ -12,12 +12,44 @@
 #   ontop    under a window manager (openbox): Always on Top on and off by Ctrl+T, the
 #            window minimised by the desktop, and a double click on the icon brings the
 #            keypad back (the window made anew on the way must not end the calculator)
+#   banner   on a 640 x 480 screen under openbox, the banner's frame is centred on the
+#            screen, its size unchanged
+#   banner-bare  the same screen without a window manager: no frame, the banner's own
+#            window is centred
 #   help     under openbox, the keypad low on the screen: Alt+H, U opens the help viewer
 #            whole on the screen, and Esc closes it
 set -euo pipefail
 program=$1
 scenario=$2
+# shellcheck disable=SC2034 # the screen size e2e_lib.sh starts its X server with
+case $scenario in banner*) screen=640x480x24 ;; esac
 source "$(dirname "$0")/e2e_lib.sh"
+
+# Starts openbox and waits until it has named itself on the root window.
+start_openbox() {
+    need_command openbox openbox
+    openbox >/dev/null 2>&1 &
+    at_exit kill $!
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
+# Fails unless the banner's window, with the frame sides left right top bottom around
+# it, stands centred on the 640 x 480 screen.
+banner_centred() {
+    local banner=$1 left=$2 right=$3 top=$4 bottom=$5
+    eval "$(xdotool getwindowgeometry --shell "$banner")"
+    local info x y
+    info=$(xwininfo -id "$banner")
+    x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$info")
+    y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$info")
+    local frame_width=$((WIDTH + left + right)) frame_height=$((HEIGHT + top + bottom))
+    local want_x=$(((640 - frame_width) / 2)) want_y=$(((480 - frame_height) / 2))
+    [ "$((x - left)),$((y - top))" = "$want_x,$want_y" ] ||
+        fail "the banner's frame (${frame_width}x$frame_height) stands at $((x - left)),$((y - top)), not $want_x,$want_y"
+}
 
 
 case $scenario in
@@ -128,6 +160,41 @@ ontop)
     [ -n "$keypad" ] || fail "the double click on the icon did not bring the keypad back"
     keys_to "$keypad" c 6 asterisk 7 equal ctrl+c
     [ "$(xclip -o -selection clipboard)" = "42.000000" ] || fail "6*7= gave '$(xclip -o -selection clipboard)'"
+    keys_to "$keypad" F
+    ends_with "$running" 0
+    ;;
+banner)
+    start_openbox
+    "$program" &
+    pids+=($!)
+    running=$!
+    banner=$(window_named 'Quorvane Ver 1.3')
+    [ -n "$banner" ] || fail "the banner did not appear"
+    extents=""
+    for _ in $(seq 100); do
+        extents=$(xprop -id "$banner" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
+        [ -n "$extents" ] && break
+        sleep 0.1
+    done
+    [ -n "$extents" ] || fail "openbox put no frame around the banner"
+    # shellcheck disable=SC2086 # the four sides, left right top bottom
+    banner_centred "$banner" $extents
+    keys_to "$banner" Return
+    keypad=$(window_named 'Quorvane ver. 1.3a')
+    [ -n "$keypad" ] || fail "the keypad window did not appear after the banner"
+    keys_to "$keypad" F
+    ends_with "$running" 0
+    ;;
+banner-bare)
+    "$program" &
+    pids+=($!)
+    running=$!
+    banner=$(window_named 'Quorvane Ver 1.3')
+    [ -n "$banner" ] || fail "the banner did not appear"
+    banner_centred "$banner" 0 0 0 0
+    keys_to "$banner" Return
+    keypad=$(window_named 'Quorvane ver. 1.3a')
+    [ -n "$keypad" ] || fail "the keypad window did not appear after the banner"
     keys_to "$keypad" F
     ends_with "$running" 0
     ;;

@@ -10,8 +10,9 @@
 #   keys      under openbox, from the keyboard alone: Alt+Down drops the tape, Down moves
 #             over it and picks nothing, Esc closes it; Enter picks as a click does and
 #             runs no = (which would add an item to the tape)
-#   programs  Export writes the keys, Import asks and replaces them, a faulty set changes
-#             nothing, and Import is greyed while the Program-a-Key dialog is open
+#   programs  Export writes the keys, Import opens with an empty name field, asks and
+#             replaces them, a faulty set changes nothing, and Import is greyed while the
+#             Program-a-Key dialog is open
 set -euo pipefail
 program=$1
 scenario=$2
@@ -51,6 +52,22 @@ answer_file_dialog() {
         done
     done
     fail "the file dialog \"$1\" stayed open"
+}
+# What the name field of the file dialog titled $1 holds: "zz" is typed at its end, the
+# whole field copied, and the "zz" taken off again.
+name_field_of() {
+    local dialog text=""
+    dialog=$(window_named "$1")
+    [ -n "$dialog" ] || fail "no file dialog \"$1\""
+    printf '' | xclip -i -selection clipboard >/dev/null 2>&1
+    keys_to "$dialog" End z z ctrl+a ctrl+c
+    for _ in $(seq 50); do
+        text=$(clipboard 2>/dev/null || true)
+        [ "${text%zz}" != "$text" ] && break
+        sleep 0.1
+    done
+    [ "${text%zz}" != "$text" ] || fail "the name field of \"$1\" could not be read: '$text'"
+    echo "${text%zz}"
 }
 # The file $1 once it has been written: the program writes it after its dialog has gone.
 written() {
@@ -129,6 +146,9 @@ programs)
     printf '[Program keys]\nFn1=* 3 =\nFn12=1\n' >"$work/bad.ini"
     start
     menu_item edit i
+    # It opens on a folder, with nothing in its name field (no folder's name to clear).
+    field=$(name_field_of 'Import programs')
+    [ -z "$field" ] || fail "Import's name field starts with '$field'"
     answer_file_dialog 'Import programs' "$work/vat.ini"
     box=$(window_named 'Quorvane')
     [ -n "$box" ] || fail "Import asked nothing"

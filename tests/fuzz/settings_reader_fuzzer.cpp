@@ -1,7 +1,7 @@
 // The settings reader over arbitrary file bytes: reading never fails, what is read keeps
 // its limits, the save that follows holds all 36 keys as written, and a second round of
 // reading and saving changes nothing more.
-#include "platform/profile.h"
+#include "platform/system/profile.h"
 #include "programs/code_points.h"
 #include "programs/program_key.h"
 #include "shell/settings.h"

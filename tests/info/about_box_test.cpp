@@ -2,15 +2,18 @@
 // what it shows, its grey, the doubled icon in its frame, and OK as the only way out.
 #include "info/about_box.h"
 
-#include "platform/dialog_units.h"
-#include "platform/drives.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/placement.h"
-#include "platform/program_resources.h"
-#include "platform/qt_bridge.h"
-#include "platform/window.h"
+#include "platform/system/drives.h"
+#include "platform/window/dialog_units.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/placement.h"
+#include "platform/window/program_resources.h"
+#include "platform/window/qt_bridge.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
+#include "tests/platform/drive_map_scope.h"
+#include "tests/platform/scratch_folder.h"
+#include "tests/platform/small_volume.h"
 
 #include <QApplication>
 #include <QImage>
@@ -113,6 +116,25 @@ TEST_F(AboutBoxTest, ShowsTheMachineFactsOfTheCurrentDrive) {
     unsetenv("QUORVANE_DRIVES");
     LoadDrives();
     rmdir(folder);
+}
+
+// Started from a folder that no drive holds, the box names the boot drive, C:, and shows
+// the figures of C:'s own volume (256 k, all free), not those of the folder's.
+TEST_F(AboutBoxTest, TheDiskLineShowsTheFiguresOfTheDriveItNames) {
+    platform_test::ScratchFolder drive;
+    platform_test::SmallVolume volume(drive.Root(), "256k");
+    if (!volume.Mounted()) {
+        GTEST_SKIP() << "mounting a tmpfs volume is not permitted here";
+    }
+    platform_test::ScratchFolder elsewhere;
+    platform_test::DriveMapScope drives("C=" + drive.Root());
+    char previous[4096];
+    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
+    ASSERT_EQ(chdir(elsewhere.Root().c_str()), 0);
+    RunBoxAndLook(owner_, [&](WindowHandle box) {
+        EXPECT_EQ(Text(box, resources::kAboutDisk), "C: 256 k free, 100% free");
+    });
+    ASSERT_EQ(chdir(previous), 0);
 }
 
 TEST_F(AboutBoxTest, GreyBoxAndLabels) {

@@ -2,11 +2,11 @@
 // Enter) ends it; Esc and the close request leave it open.
 #include "info/banner.h"
 
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/placement.h"
-#include "platform/qt_bridge.h"
-#include "platform/window.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/placement.h"
+#include "platform/window/qt_bridge.h"
+#include "platform/window/window.h"
 
 #include <QApplication>
 #include <QTest>

@@ -1,7 +1,7 @@
 // The installer's window needs the application, as the program has one; message boxes
 // are read and answered by the suite. Without a display of its own (CTest lists the
 // tests without the suite's settings) it runs on the offscreen platform.
-#include "platform/application.h"
+#include "platform/app/application.h"
 #include "resources/program_resources.h"
 #include "tests/platform/box_answerer.h"
 

@@ -1,4 +1,4 @@
-#include "platform/help.h"
+#include "platform/desktop/help.h"
 
 #include <gtest/gtest.h>
 

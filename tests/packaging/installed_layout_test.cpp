@@ -1,5 +1,5 @@
 // What `cmake --install` puts into a fresh prefix, as a desktop and its users see it.
-#include "platform/help.h"
+#include "platform/desktop/help.h"
 
 #include <gtest/gtest.h>
 
@@ -131,9 +131,8 @@ TEST_F(InstalledLayoutTest, ProgramHelpEntryMetadataAndManualPage) {
 
 // The installed quorvane-keys runs a script from a pipe.
 TEST_F(InstalledLayoutTest, KeypadCommandRunsFromThePrefix) {
-    const CommandRun run = RunCommand("echo '2+3*4=' | " +
-                                      Quoted((prefix / "bin/quorvane-keys").string()) +
-                                      " --format text -");
+    const CommandRun run = RunCommand(
+        "echo '2+3*4=' | " + Quoted((prefix / "bin/quorvane-keys").string()) + " --format text -");
     EXPECT_EQ(run.status, 0) << run.output;
     EXPECT_EQ(run.output, "20.\n");
 }

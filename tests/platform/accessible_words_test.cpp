@@ -1,8 +1,8 @@
 // The words a screen reader hears: captions, numbers and keys.
-#include "platform/accessible_words.h"
+#include "platform/base/accessible_words.h"
 
-#include "platform/key_input.h"
-#include "platform/program_resources.h"
+#include "platform/base/key_input.h"
+#include "platform/window/program_resources.h"
 #include "resources/program_resources.h"
 
 #include <gtest/gtest.h>

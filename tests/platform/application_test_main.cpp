@@ -1,7 +1,7 @@
 // The suites of windows, services and the programs' boxes run in one application, as the
 // programs do, with the resources of both programs; on the offscreen platform unless a
 // display is named (CTest lists the tests without their settings).
-#include "platform/application.h"
+#include "platform/app/application.h"
 #include "resources/program_resources.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "tests/platform/box_answerer.h"
 
-#include "platform/msgbox.h"
+#include "platform/desktop/msgbox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 // modeless one's message loop.
 #include "window_fixture.h"
 
-#include "platform/font_qt.h"
-#include "platform/placement.h"
+#include "platform/draw/font_qt.h"
+#include "platform/window/placement.h"
 
 #include <QFontMetrics>
 #include <QTimer>

@@ -1,9 +1,9 @@
-#include "platform/draw_context.h"
-#include "platform/draw_objects.h"
-#include "platform/draw_qt.h"
-#include "platform/draw_records.h"
-#include "platform/draw_shapes.h"
-#include "platform/qt_bridge.h"
+#include "platform/draw/draw_context.h"
+#include "platform/draw/draw_objects.h"
+#include "platform/draw/draw_qt.h"
+#include "platform/draw/draw_records.h"
+#include "platform/draw/draw_shapes.h"
+#include "platform/window/qt_bridge.h"
 
 #include <QImage>
 #include <QLabel>

@@ -2,7 +2,7 @@
 // drives; the old environment comes back at the end.
 #pragma once
 
-#include "platform/drives.h"
+#include "platform/system/drives.h"
 
 #include <cstdlib>
 #include <string>

@@ -1,6 +1,6 @@
 // Drive letters from the drive map and from the mounted volumes, and the translation of
 // drive paths, on real folders.
-#include "platform/drives.h"
+#include "platform/system/drives.h"
 
 #include "tests/platform/drive_map_scope.h"
 #include "tests/platform/scratch_folder.h"

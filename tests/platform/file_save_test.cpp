@@ -1,7 +1,7 @@
 // The one atomic save, on real files: what stands at the path decides what is replaced,
 // the new file is never more open than the old one, and a save killed half-way leaves
 // nothing that the next save does not clear.
-#include "platform/file_save.h"
+#include "platform/system/file_save.h"
 
 #include "tests/platform/as_unprivileged.h"
 #include "tests/platform/scratch_folder.h"

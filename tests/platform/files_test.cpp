@@ -1,5 +1,5 @@
 // File services on real files under a mapped drive.
-#include "platform/files.h"
+#include "platform/system/files.h"
 
 #include "tests/platform/drive_map_scope.h"
 #include "tests/platform/scratch_folder.h"

@@ -1,4 +1,4 @@
-#include "platform/font_dialog.h"
+#include "platform/desktop/font_dialog.h"
 
 #include <QApplication>
 #include <QComboBox>

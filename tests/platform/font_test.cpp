@@ -1,5 +1,5 @@
-#include "platform/font.h"
-#include "platform/font_metrics.h"
+#include "platform/draw/font.h"
+#include "platform/draw/font_metrics.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>

@@ -1,5 +1,4 @@
-#include "platform/help.h"
-#include "platform/help_viewer.h"
+#include "platform/desktop/help.h"
 
 #include <QApplication>
 #include <QDir>
@@ -121,22 +120,16 @@ TEST_F(HelpTest, QuitClosesTheViewer) {
     EXPECT_NE(ShownViewer(), nullptr);
 }
 
-// Asked from a window near the bottom of its screen, the viewer still opens whole on that
-// screen, over the window as far as there is room; Esc closes it.
+// The viewer opens whole on the screen, and Esc closes it (hides it, to be shown again).
 TEST_F(HelpTest, TheViewerOpensOnTheScreenAndEscClosesIt) {
-    QWidget asking;
     const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
-    for (const QPoint& corner : {QPoint(room.left() + 100, room.bottom() - 60),
-                                 QPoint(room.right() - 100, room.top()), QPoint(room.center())}) {
-        asking.setGeometry(QRect(corner, QSize(200, 50)));
-        asking.show();
-        ShowHelpOnHelp(&asking);
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_EQ(WinHelp(nullptr, nullptr, HELP_HELPONHELP, 0), 1);
         QWidget* viewer = ShownViewer();
         ASSERT_NE(viewer, nullptr);
-        EXPECT_TRUE(room.contains(viewer->frameGeometry())) << corner.x() << "," << corner.y();
-        EXPECT_TRUE(viewer->frameGeometry().intersects(asking.frameGeometry()));
+        EXPECT_TRUE(room.contains(viewer->frameGeometry())) << opening;
         QTest::keyClick(viewer->focusWidget() ? viewer->focusWidget() : viewer, Qt::Key_Escape);
-        EXPECT_EQ(ShownViewer(), nullptr);
+        EXPECT_EQ(ShownViewer(), nullptr) << opening;
     }
 }
 

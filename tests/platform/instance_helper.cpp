@@ -1,12 +1,12 @@
 // A later or a competing copy of a program, for the previous-instance suite:
 //   instance_helper second   does what a second copy of the calculator does and reports
 //   instance_helper hold     claims the place (if it can), reports, and runs until killed
-#include "platform/application.h"
-#include "platform/instance.h"
-#include "platform/instance_remote.h"
-#include "platform/message_queue.h"
-#include "platform/placement.h"
-#include "platform/window.h"
+#include "platform/app/application.h"
+#include "platform/desktop/instance.h"
+#include "platform/desktop/instance_remote.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/placement.h"
+#include "platform/window/window.h"
 
 #include <QByteArray>
 

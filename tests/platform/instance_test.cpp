@@ -1,9 +1,9 @@
-#include "platform/instance.h"
-#include "platform/instance_numbers.h"
-#include "platform/instance_protocol.h"
-#include "platform/message_queue.h"
-#include "platform/placement.h"
-#include "platform/window.h"
+#include "platform/desktop/instance.h"
+#include "platform/desktop/instance_numbers.h"
+#include "platform/desktop/instance_protocol.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/placement.h"
+#include "platform/window/window.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 // Key tables 509 and 510: character rows case-sensitive, key rows with exact modifiers,
 // only for the window given, and nothing for a greyed menu item.
-#include "platform/menu.h"
+#include "platform/window/menu.h"
 #include "window_fixture.h"
 
 namespace platform_test {

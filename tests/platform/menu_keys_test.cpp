@@ -1,8 +1,8 @@
 // The menu bar from the keyboard, driven by key events as the desktop gives them: which
 // messages each key brings, in order, and where the menus stand afterwards. On a real X
 // server, where a closed menu gives the keyboard back to its window.
-#include "platform/beep.h"
-#include "platform/menu.h"
+#include "platform/window/beep.h"
+#include "platform/window/menu.h"
 #include "window_fixture.h"
 
 #include <QMenu>

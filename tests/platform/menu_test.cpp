@@ -1,6 +1,6 @@
 // Menus from their resources: command numbers, check marks and greying, the menu
 // initialisation each time the bar is opened, texts after "\t" that are no keys.
-#include "platform/menu.h"
+#include "platform/window/menu.h"
 #include "window_fixture.h"
 
 #include <QMenu>

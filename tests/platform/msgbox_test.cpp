@@ -1,10 +1,10 @@
-#include "platform/beep.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/msgbox.h"
-#include "platform/qt_bridge.h"
-#include "platform/template_types.h"
-#include "platform/window.h"
+#include "platform/base/template_types.h"
+#include "platform/desktop/msgbox.h"
+#include "platform/window/beep.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/qt_bridge.h"
+#include "platform/window/window.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 // Placement: the hooks asked before every change (position changing, then the frame
 // calculation when the change asks for it), z-order, the icon state and the metrics.
-#include "platform/placement.h"
+#include "platform/window/placement.h"
 #include "window_fixture.h"
 
 namespace platform_test {

@@ -1,8 +1,8 @@
 // Profiles on real files: where they live, what a load finds and what a save leaves behind
 // when it works and when it cannot.
-#include "platform/profile.h"
-#include "platform/profile_file.h"
-#include "platform/profile_path.h"
+#include "platform/system/profile.h"
+#include "platform/system/profile_file.h"
+#include "platform/system/profile_path.h"
 #include "tests/platform/scratch_folder.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // The private-profile service in memory: the readers' rules and how writes change a file's
 // text.
-#include "platform/profile.h"
+#include "platform/system/profile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The lookups by number search only the sets of resources handed over, in the order
 // handed; before the first set nothing is found.
-#include "platform/program_resources.h"
+#include "platform/window/program_resources.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // A program that watches for the end of the session, for the session suite:
 //   session_helper yes   its window answers 1, saves (prints) and posts the quit message
 //   session_helper no    its window refuses with 0
-#include "platform/application.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/session.h"
-#include "platform/window.h"
+#include "platform/app/application.h"
+#include "platform/desktop/session.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 
 #include <QByteArray>
 

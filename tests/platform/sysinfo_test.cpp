@@ -1,6 +1,7 @@
 // Machine facts: the readers over the kernel's reports, and the real figures.
-#include "platform/sysinfo.h"
+#include "platform/system/sysinfo.h"
 
+#include "tests/platform/drive_map_scope.h"
 #include "tests/platform/scratch_folder.h"
 #include "tests/platform/small_volume.h"
 
@@ -52,22 +53,25 @@ TEST(SystemInfo, ThisMachine) {
     EXPECT_EQ(flags & ~platform::kWinFlagCoprocessor, 0u);
 }
 
-// A 256 KiB volume as the current directory: its size is known, and what is written to
-// it comes off its free space.
-TEST(SystemInfo, DiskSpaceOfTheCurrentDirectoryVolume) {
+// A 256 KiB volume as drive D:, the current directory elsewhere: its size is known, and
+// what is written to it comes off its free space.
+TEST(SystemInfo, DiskSpaceOfTheDrivesVolume) {
     platform_test::ScratchFolder folder;
     platform_test::SmallVolume volume(folder.Root(), "256k");
     if (!volume.Mounted()) {
         GTEST_SKIP() << "mounting a tmpfs volume is not permitted here";
     }
-    std::filesystem::path before = std::filesystem::current_path();
-    std::filesystem::current_path(folder.Root());
+    platform_test::DriveMapScope drives("C=/;D=" + folder.Root());
     platform::DiskFreeSpace empty;
-    EXPECT_EQ(platform::GetDiskFreeSpace(empty), 1);
+    EXPECT_EQ(platform::GetDiskFreeSpace(3, empty), 1);
     folder.Write("half", platform_test::PatternBytes(128 * 1024));
     platform::DiskFreeSpace half;
-    EXPECT_EQ(platform::GetDiskFreeSpace(half), 1);
-    std::filesystem::current_path(before);
+    EXPECT_EQ(platform::GetDiskFreeSpace(3, half), 1);
+    platform::DiskFreeSpace none;
+    EXPECT_EQ(platform::GetDiskFreeSpace(4, none), 0); // E: is not in use
+    EXPECT_EQ(none.total_blocks, 0u);
+    EXPECT_EQ(platform::GetDiskFreeSpace(-1, none), 0);
+    EXPECT_EQ(platform::GetDiskFreeSpace(26, none), 0);
 
     EXPECT_EQ(empty.block_size * empty.total_blocks, 256u * 1024);
     EXPECT_EQ(empty.available_blocks, empty.total_blocks);

@@ -1,8 +1,8 @@
 // Every template made as a window: each control's text as the template gives it, and
 // each icon, fits inside its control, and each control inside the window. CTest runs
 // this suite at 96 and 120 dots per inch and at twice the scale.
-#include "platform/program_resources.h"
-#include "platform/qt_bridge.h"
+#include "platform/window/program_resources.h"
+#include "platform/window/qt_bridge.h"
 #include "window_fixture.h"
 
 #include <QFontMetrics>

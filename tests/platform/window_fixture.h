@@ -3,14 +3,14 @@
 // run until the queue is empty.
 #pragma once
 
-#include "platform/dialog.h"
-#include "platform/font.h"
-#include "platform/key_input.h"
-#include "platform/key_table.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/qt_bridge.h"
-#include "platform/window.h"
+#include "platform/base/key_input.h"
+#include "platform/draw/font.h"
+#include "platform/window/dialog.h"
+#include "platform/window/key_table.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/qt_bridge.h"
+#include "platform/window/window.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,7 +4,7 @@
 // side by side never meet; listing the tests starts nothing. Without Xvfb every test is
 // skipped, with the package to install named, and the suite ends with CTest's skip code.
 // The application has the resources of both programs, as application_test_main.cpp's.
-#include "platform/application.h"
+#include "platform/app/application.h"
 #include "resources/program_resources.h"
 
 #include <gtest/gtest.h>

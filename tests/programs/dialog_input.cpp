@@ -1,8 +1,8 @@
 #include "dialog_input.h"
 
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/qt_bridge.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/qt_bridge.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

@@ -3,7 +3,7 @@
 // first as the desktop activates a window that is clicked.
 #pragma once
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 
 #include <string>
 

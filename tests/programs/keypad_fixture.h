@@ -6,7 +6,7 @@
 
 #include "dialog_input.h"
 
-#include "platform/window_types.h"
+#include "platform/base/window_types.h"
 #include "programs/program_key.h"
 #include "shell/keypad_shell.h"
 

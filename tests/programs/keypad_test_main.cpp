@@ -2,7 +2,7 @@
 // offscreen platform; QUORVANE_TEST_SETTINGS gives the settings file it starts from.
 #include "keypad_fixture.h"
 
-#include "platform/application.h"
+#include "platform/app/application.h"
 #include "resources/program_resources.h"
 
 #include <cstdlib>

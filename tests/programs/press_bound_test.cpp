@@ -46,7 +46,7 @@ std::string Repeated(const char* item, int times) {
 
 // Fn1 to Fn8 each run the next key 25 times, Fn9 and Fn10 run the next 21 times (their
 // tokens are 6 characters), and Fn11 is one "+": one press of Fn1 would run about 7e13
-// commands. The press ends after 10 million, with the error box for the pressed key.
+// commands. The press ends after 10 million, with a box that says so for the pressed key.
 TEST_F(PressBoundTest, OnePressRunsAtMostTenMillionCommandsAndTheCalculatorGoesOn) {
     for (int n = 1; n <= 8; ++n) {
         Store(n, Repeated(("<Fn" + std::to_string(n + 1) + ">").c_str(), 25).c_str());
@@ -59,7 +59,12 @@ TEST_F(PressBoundTest, OnePressRunsAtMostTenMillionCommandsAndTheCalculatorGoesO
 
     Press("<Fn1>");
     EXPECT_EQ(counting.commands, kPressCommandLimit);
-    EXPECT_EQ(Messages(), std::vector<std::string>{"Error in execution of Fn1"});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"Fn1 stopped after 10,000,000 commands"});
+    const tools::ShownMessage& box = session->host.messages[0];
+    EXPECT_FALSE(box.caption.has_value()); // the system's caption, as an execution error's
+    EXPECT_EQ(box.icon, core::MessageIcon::None);
+    EXPECT_TRUE(box.task_modal);
+    EXPECT_TRUE(box.owned);
     EXPECT_EQ(session->host.beeps, 1);
     ExpectAllRunsEnded();
     EXPECT_TRUE(session->recorder.RecordingOn());
@@ -97,7 +102,8 @@ TEST_F(PressBoundTest, TheBoundCountsEveryCommandOfThePressNestedRunsIncluded) {
         Store(2, "2+3");
         Press("<Fn1>");
         EXPECT_EQ(counting.commands, c.commands);
-        EXPECT_EQ(Messages().size(), static_cast<std::size_t>(c.error));
+        EXPECT_EQ(Messages(), std::vector<std::string>(static_cast<std::size_t>(c.error),
+                                                       "Fn1 stopped after 5 commands"));
         EXPECT_EQ(Display(), c.display);
         ExpectAllRunsEnded();
     }

@@ -2,9 +2,9 @@
 // Copy and Paste go to the focused field, Delete empties the program or the name.
 #include "keypad_fixture.h"
 
-#include "platform/clipboard.h"
-#include "platform/menu.h"
-#include "platform/window.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/window/menu.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
 
 namespace programs_test {

@@ -2,7 +2,7 @@
 // top of the screen with the calculator window moved down below it.
 #include "keypad_fixture.h"
 
-#include "platform/placement.h"
+#include "platform/window/placement.h"
 #include "programs/program_dialog_place.h"
 
 namespace programs_test {

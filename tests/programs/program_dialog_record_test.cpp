@@ -2,11 +2,11 @@
 // real keypad window and real Qt input.
 #include "keypad_fixture.h"
 
-#include "platform/beep.h"
-#include "platform/menu.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/window.h"
+#include "platform/window/beep.h"
+#include "platform/window/menu.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/window.h"
 #include "resources/resource_ids.h"
 
 namespace programs_test {

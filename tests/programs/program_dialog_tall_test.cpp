@@ -2,7 +2,7 @@
 // than the screen, opening the dialog moves neither window.
 #include "keypad_fixture.h"
 
-#include "platform/placement.h"
+#include "platform/window/placement.h"
 
 namespace programs_test {
 namespace {

@@ -95,6 +95,30 @@ TEST(ProgramSet, TheFaultIsDescribedWithItsLine) {
               "Line 3 (Fn12=2): \"Fn12\" is not a key of Fn1 to Fn11");
 }
 
+TEST(ProgramSet, TheQuotedLineIsCutAtItsFortiethCharacter) {
+    auto times = [](int n, const std::string& text) {
+        std::string out;
+        for (int i = 0; i < n; ++i) {
+            out += text;
+        }
+        return out;
+    };
+    const struct {
+        std::string line;
+        std::string quoted;
+    } cases[] = {
+        {"Fn1 name=" + times(40, "\xF0\x9F\x98\x80"), "Fn1 name=" + times(31, "\xF0\x9F\x98\x80")},
+        {"Fn1 name=" + times(20, "\xC3\xA9"), "Fn1 name=" + times(20, "\xC3\xA9")},
+        {"Fn1 name=" + times(40, "a"), "Fn1 name=" + times(31, "a")},
+    };
+    for (const auto& c : cases) {
+        programs::ProgramSet set;
+        programs::ProgramSetFault fault;
+        ASSERT_FALSE(programs::ReadProgramSet("[Program keys]\n" + c.line + "\n", set, fault));
+        EXPECT_EQ(fault.text, c.quoted);
+    }
+}
+
 TEST(ProgramSet, ASettingsFileIsNoSet) {
     EXPECT_FALSE(programs::HoldsProgramKeysAlone("[Initial position]\nX pos=1\n[Program keys]\n"));
     EXPECT_TRUE(programs::HoldsProgramKeysAlone(""));

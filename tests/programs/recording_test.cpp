@@ -83,6 +83,48 @@ TEST_F(RecordingTest, TheNumberBeingTypedStaysBeforeAFunctionKeysToken) {
     EXPECT_EQ(Recorded(), "12<Fn5> + 3");
 }
 
+struct OpenNumberCase {
+    const char* before; // keyed before recording begins: a number is still being typed
+    const char* keys;   // keyed while recording
+    const char* program;
+};
+
+// Only the keys typed while recording are written, so the key pressed in the state
+// recording began in computes what was keyed; the dialog's deleting begins the program
+// afresh the same way.
+TEST_F(RecordingTest, ANumberOpenWhenRecordingBeginsKeepsItsEarlierKeysOut) {
+    const OpenNumberCase cases[] = {
+        {"2<M1+>3+", "3", "3"}, // "+" refused: 3 is still open and becomes 33
+        {"2<M1+>3+", "3+1=", "3 + 1 = "},
+        {"12", "3=", "3 = "},
+        {".", "5*2=", "5 * 2 = "},
+        {"0", "07", "07"}, // a further leading zero is written: it may push an operator
+        {"4<1/x>7(", "8<+/->", "8<+/->"},
+        {"9", "<Fn5>1", "<Fn5>1"},
+    };
+    for (const OpenNumberCase& c : cases) {
+        SCOPED_TRACE(std::string(c.before) + " | " + c.keys);
+        for (bool afresh : {false, true}) {
+            session = std::make_unique<tools::KeysSession>();
+            SetUp();
+            Press(c.before);
+            ASSERT_EQ(session->calc.keypad.EntryActive, 1);
+            afresh ? RecordAfresh(2) : Record(2);
+            Press(c.keys);
+            std::string live = Display();
+            EXPECT_EQ(Recorded(), c.program);
+            EndRecording(session->recorder, session->stored, kKeyCount);
+
+            session = std::make_unique<tools::KeysSession>();
+            SetUp();
+            Store(2, c.program);
+            Press(c.before);
+            Press("<Fn2>");
+            EXPECT_EQ(Display(), live);
+        }
+    }
+}
+
 struct TokenFitCase {
     std::size_t length;
     const char* key;

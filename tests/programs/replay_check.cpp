@@ -231,17 +231,14 @@ StreamResult RunStream(Chooser& chooser, int max_steps) {
     report << "quorvane-keys --precision " << precision << ' ';
     StoreKeyPrograms(session, chooser, report);
 
-    // A start state of its own: whatever some keys leave, with no number being typed.
+    // A start state of its own: whatever some keys leave, often a number still being typed
+    // (one that an operator, "=" or a memory key could not push stays open too).
     report << "'";
     for (int n = chooser.Choose(8); n > 0; --n) {
         Step step = ChooseStep(chooser, false);
         session.host.clipboard = step.clip;
         tools::RunCommand(session, step.command);
         report << step.script;
-    }
-    if (session.calc.keypad.EntryActive) {
-        tools::RunCommand(session, core::kCmdClearEntry); // "=" leaves a number it cannot push
-        report << "{CE}";
     }
     run.start = Save(session);
     run.start_size = session.host.TapeSize();

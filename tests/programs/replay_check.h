@@ -1,5 +1,5 @@
 // Records a stream of keypad commands into Fn1 and plays Fn1 from the state recording
-// started in: the display, both memories and the tape's new items must agree with the
+// started in (a number may still be being typed there): the display, both memories and the tape's new items must agree with the
 // live run. The stream's keys are digits, the point, the four operators, parentheses, =,
 // %, 1/x, +/-, x<->y, C, CE, both memories' keys, pastes of random texts and the other
 // function keys, which have short programs of their own. Beeps are not compared.
@@ -10,10 +10,9 @@
 //    limit, an exponent, not finite) or that the stack does not take: it is recorded as the
 //    nearest value the keypad can type, or not at all.
 //  - Commands once the program nears 128 characters: their text may no longer fit.
-//  - A number already being typed when recording starts: the start state has none.
 //  - CE, or a paste, that discards more than the program can take back: a number whose
-//    first key pushed the pending operator or that a token interrupted; CE that changes
-//    only the display. CE has no token.
+//    first key pushed the pending operator, that a token interrupted or that was begun
+//    before recording started; CE that changes only the display. CE has no token.
 // After every step the whole calculator state of the replay (entry, stack, pending
 // operator, memories, tape) is compared with the live one; a CE or paste whose replay
 // differs is one of the last two exceptions and is taken back and left out, any other

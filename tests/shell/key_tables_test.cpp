@@ -1,7 +1,7 @@
 // Key tables 509 and 510 row by row: each row a character or a key with its modifiers,
 // and the command it runs.
-#include "platform/key_input.h"
-#include "platform/program_resources.h"
+#include "platform/base/key_input.h"
+#include "platform/window/program_resources.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
 

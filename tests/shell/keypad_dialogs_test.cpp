@@ -1,9 +1,9 @@
 // The keypad window's font dialog and help commands, answered as a user would.
 #include "keypad_window_fixture.h"
 
-#include "platform/draw_context.h"
-#include "platform/font_metrics.h"
-#include "platform/msgbox.h"
+#include "platform/desktop/msgbox.h"
+#include "platform/draw/draw_context.h"
+#include "platform/draw/font_metrics.h"
 #include "shell/keypad_fonts.h"
 #include "shell/layout.h"
 #include "tests/platform/box_answerer.h"

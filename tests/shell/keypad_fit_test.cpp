@@ -3,7 +3,7 @@
 // suite at 96 and 120 dots per inch and at twice the scale.
 #include "keypad_window_fixture.h"
 
-#include "platform/program_resources.h"
+#include "platform/window/program_resources.h"
 
 #include <QFontMetrics>
 #include <QRegularExpression>

@@ -3,8 +3,8 @@
 // off; and the program sets' Import greyed while the Program-a-Key dialog is open.
 #include "keypad_window_fixture.h"
 
-#include "platform/beep.h"
-#include "platform/menu.h"
+#include "platform/window/beep.h"
+#include "platform/window/menu.h"
 #include "resources/resource_ids.h"
 #include "shell/dialog_calls.h"
 #include "shell/save_and_quit.h"

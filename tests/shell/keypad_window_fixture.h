@@ -4,11 +4,11 @@
 #pragma once
 
 #include "core/eval_stack.h"
-#include "platform/message_queue.h"
-#include "platform/messages.h"
-#include "platform/placement.h"
-#include "platform/qt_bridge.h"
-#include "platform/window.h"
+#include "platform/window/message_queue.h"
+#include "platform/window/messages.h"
+#include "platform/window/placement.h"
+#include "platform/window/qt_bridge.h"
+#include "platform/window/window.h"
 #include "shell/apply_configuration.h"
 #include "shell/keypad_shell.h"
 #include "shell/keypad_startup.h"

@@ -2,10 +2,10 @@
 // save at the end of the run.
 #include "keypad_window_fixture.h"
 
-#include "platform/clipboard.h"
-#include "platform/key_table.h"
-#include "platform/menu.h"
-#include "platform/placement.h"
+#include "platform/desktop/clipboard.h"
+#include "platform/window/key_table.h"
+#include "platform/window/menu.h"
+#include "platform/window/placement.h"
 #include "shell/dialog_calls.h"
 #include "shell/layout.h"
 

@@ -3,7 +3,7 @@
 // while every beep the press makes is still counted.
 #include "keypad_window_fixture.h"
 
-#include "platform/beep.h"
+#include "platform/window/beep.h"
 #include "tests/platform/box_answerer.h"
 
 namespace shell_test {

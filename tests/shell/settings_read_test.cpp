@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 namespace {
@@ -11,6 +12,7 @@ namespace {
 using namespace std::string_literals;
 
 constexpr shell::WindowPosition kCentred{100, 80};
+constexpr double kInf = std::numeric_limits<double>::infinity();
 
 struct Loaded {
     shell::ShellSettings settings;
@@ -130,7 +132,11 @@ TEST(SettingsRead, EachReaderTakesWhatItsRulesAllow) {
         {"[Memory]\nMem 1=.5e", Memory1, 0.5},
         {"[Memory]\nMem 1=-.", Memory1, 0},
         {"[Memory]\nMem 1=3e+x", Memory1, 3},
-        {"[Memory]\nMem 1=inf", Memory1, 0},   // only decimal numbers: no infinities,
+        {"[Memory]\nMem 1=inf", Memory1, kInf}, // the two infinities as written,
+        {"[Memory]\nMem 2=-inf", Memory2, -kInf},
+        {"[Memory]\nMem 1=INF", Memory1, 0}, // otherwise only decimal numbers:
+        {"[Memory]\nMem 1=infinity", Memory1, 0},
+        {"[Memory]\nMem 1=+inf", Memory1, 0},
         {"[Memory]\nMem 1=nan", Memory1, 0},   // no not-a-number,
         {"[Memory]\nMem 1=0x1p4", Memory1, 0}, // no hexadecimal forms
         // Only 29 characters are read: the exponent past them is not seen.

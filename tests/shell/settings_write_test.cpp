@@ -6,6 +6,7 @@
 
 #include <clocale>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -71,6 +72,22 @@ TEST(SettingsWrite, MemoriesAreWrittenWith15FiguresAndThreeDigitExponents) {
         settings.memory1 = c.value;
         std::string text = Written(settings, programs::StoredKeys{});
         EXPECT_NE(text.find(std::string("\nMem 1=") + c.text + "\n"), std::string::npos) << c.text;
+    }
+}
+
+TEST(SettingsWrite, MemoriesReadBackAsWritten) {
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double value : {0.0, 12.5, -2.5e-300, 0.125, inf, -inf}) {
+        shell::ShellSettings settings;
+        settings.memory1 = value;
+        settings.memory2 = -value;
+        platform::Profile profile;
+        platform::LoadProfileText(profile, Written(settings, programs::StoredKeys{}));
+        shell::ShellSettings read;
+        programs::StoredKeys keys;
+        shell::ReadShellSettings(read, keys, profile, shell::WindowPosition{0, 0});
+        EXPECT_EQ(read.memory1, value) << value;
+        EXPECT_EQ(read.memory2, -value) << value;
     }
 }
 

@@ -94,6 +94,49 @@ TEST(QuorvaneKeysTest, OffEndsTheRun) {
     EXPECT_EQ(report["tape"], Strings{"           5."});
 }
 
+TEST(QuorvaneKeysTest, MemoriesThatAreNotFiniteAreGivenAsText) {
+    const struct {
+        const char* script;
+        json memory1;
+    } cases[] = {
+        {"1/0=<M1+>", "inf"},
+        {"0-1=/0=<M1+>", "-inf"},
+        {"1/0=<M1+>C0-1=/0=<M1+>", "nan"},
+        {"1/4=<M1+>", 0.25},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Keys({"--precision", "2", c.script})["memory1"], c.memory1) << c.script;
+    }
+}
+
+TEST(QuorvaneKeysTest, NamesAndProgramsAreCarriedAsUtf8) {
+    const std::string e_acute = "\xC3\xA9";
+    const std::string smileys = "\xF0\x9F\x98\x80\xF0\x9F\x98\x80";
+    const std::string stray = "\xFF"; // no part of a UTF-8 character
+    json report = Keys({"--key", "1=" + e_acute + "5", "--key", "2=" + smileys, "--key",
+                        "3=" + stray + "5", "<Fn1>"});
+    EXPECT_EQ(report["programs"][0], e_acute + "5");
+    EXPECT_EQ(report["programs"][1], smileys);
+    EXPECT_EQ(report["programs"][2], "\xEF\xBF\xBD" + std::string("5")); // U+FFFD
+}
+
+TEST(QuorvaneKeysTest, ErrorsShowTheScriptsControlCharactersEscaped) {
+    const struct {
+        std::vector<std::string> args;
+        const char* shown;
+    } cases[] = {
+        {{"1{\x1b]0;owned\x07}"}, "unknown braced name {\\x1B]0;owned\\x07}"},
+        {{"--format", "\x1b[2J"}, "--format needs text or json, not \"\\x1B[2J\""},
+        {{"--key", "x\x9b"}, "--key needs N=PROGRAM, not \"x\\x9B\""},
+    };
+    for (const auto& c : cases) {
+        ProgramRun run = RunProgram(QUORVANE_KEYS_PATH, c.args, "");
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(c.shown), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find_first_of("\x07\x1b\x9b"), std::string::npos) << run.err;
+    }
+}
+
 TEST(QuorvaneKeysTest, FaultsExitWithStatusTwoBeforeAnyKey) {
     const std::vector<std::vector<std::string>> faults = {
         {"1", "{FOO}"},  {"{PICK x}"},           {"--precision", "7", "1"},
