@@ -1,7 +1,7 @@
 #include "shell/memory_announce.h"
 
-#include "platform/access/announce.h"
 #include "platform/base/accessible_words.h"
+#include "platform/controls/announce.h"
 #include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 

@@ -46,7 +46,7 @@ void ClampToDesktop(ShellSettings& settings, ScreenRect desktop, ScreenRect wind
 }
 
 void PositionChanging(const ShellSettings& settings, PositionChange& change) {
-    if (settings.user_positions_icon && change.changes_size && change.width == kIconWidth) {
+    if (settings.user_positions_icon && change.changes_size && change.width == kIconWindowSize) {
         change.left = settings.icon_left;
         change.top = settings.icon_top;
         change.moves = true;
@@ -55,14 +55,14 @@ void PositionChanging(const ShellSettings& settings, PositionChange& change) {
 }
 
 void CalculateFrame(ShellSettings& settings, ScreenRect& next, const ScreenRect& previous) {
-    if (Width(next) == kIconWidth) {
-        if (settings.user_positions_icon && Width(previous) == kIconWidth) {
+    if (Width(next) == kIconWindowSize) {
+        if (settings.user_positions_icon && Width(previous) == kIconWindowSize) {
             settings.icon_left = next.left; // the user has moved the icon
             settings.icon_top = next.top;
         }
         return;
     }
-    if (Width(previous) == kIconWidth) {
+    if (Width(previous) == kIconWindowSize) {
         // Restored from the icon: back where the window was, at its restored size.
         int width = Width(next);
         int height = next.bottom - next.top;

@@ -3,13 +3,14 @@
 // The remembered positions and the two options live in ShellSettings.
 #pragma once
 
+#include "platform/base/window_types.h"
 #include "shell/shell_settings.h"
 
 #include <cstdint>
 
 namespace shell {
 
-inline constexpr int kIconWidth = 36; // a window this wide is taken as an icon
+using platform::kIconWindowSize; // a window this wide is taken as an icon
 
 struct ScreenRect {
     std::int16_t left = 0;

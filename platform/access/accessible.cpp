@@ -1,31 +1,62 @@
 // The factory of our interfaces, and the words of a template given to its controls.
 #include "platform/access/accessible.h"
 
-#include "platform/access/detail/accessible_interfaces.h"
-#include "platform/base/accessible_words.h"
-#include "platform/controls/control_widgets.h"
+#include "platform/access/detail/accessible_menu.h"
+#include "platform/controls/window_accessible.h"
 #include "platform/window/accessibility.h"
+#include "platform/window/control_classes.h"
 #include "platform/window/frame_widget.h"
 
 #include <QAccessible>
+#include <QComboBox>
 #include <QLineEdit>
 
 namespace platform {
-
-void InstallAccessibleFilter(); // accessible_display.cpp
-
 namespace {
 
+// A top-level window: a dialog (of the dialog class, or with a dialog frame) or a frame,
+// named by its title.
+class FrameAccessible : public WindowAccessible {
+  public:
+    explicit FrameAccessible(QWidget* widget) : WindowAccessible(widget, QAccessible::Window) {}
+    QAccessible::Role role() const override;
+    // The window's widgets, then the words last announced at it (announce.h).
+    int childCount() const override {
+        return WindowAccessible::childCount() + (NoteOf(widget()) ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        QAccessibleInterface* note = NoteOf(widget());
+        return note && index == WindowAccessible::childCount() ? note
+                                                               : WindowAccessible::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == NoteOf(widget()) ? WindowAccessible::childCount()
+                                                  : WindowAccessible::indexOfChild(child);
+    }
+
+  private:
+    mutable QAccessible::Role known_ = QAccessible::Window; // kept while the window goes
+};
+
+QAccessible::Role FrameAccessible::role() const {
+    if (Window* window = Record())
+        known_ = (window->style & DS_MODALFRAME) || window->kind == ClassKind::Dialog
+                     ? QAccessible::Dialog
+                     : QAccessible::Window; // a frame
+    return known_;
+}
+
+// Our menu items, frames, and the controls of the class table, each by its row.
 QAccessibleInterface* Factory(const QString&, QObject* object) {
     if (!object || !object->isWidgetType())
         return MenuItemAccessibleFor(object);
     if (auto* frame = dynamic_cast<FrameWidget*>(object))
         return new FrameAccessible(frame);
-    if (auto* button = dynamic_cast<ButtonWidget*>(object))
-        return new ButtonAccessible(button);
-    if (auto* label = dynamic_cast<StaticWidget*>(object))
-        return new StaticAccessible(label);
-    return ComboAccessibleFor(object);
+    for (const ControlClass* row : ControlClasses())
+        if (row->accessible)
+            if (QAccessibleInterface* made = row->accessible(object))
+                return made;
+    return nullptr;
 }
 
 const ControlAccess* FindAccess(const DialogTemplate& source, std::uint16_t id) {
@@ -38,7 +69,7 @@ const ControlAccess* FindAccess(const DialogTemplate& source, std::uint16_t id) 
 // Edit fields keep Qt's own interface; they take their name from the widget.
 void NameEditField(Window* control) {
     QLineEdit* edit = nullptr;
-    if (auto* combo = dynamic_cast<ComboWidget*>(control->widget.data()))
+    if (auto* combo = dynamic_cast<QComboBox*>(control->widget.data()))
         edit = combo->lineEdit();
     else
         edit = dynamic_cast<QLineEdit*>(control->widget.data());
@@ -68,13 +99,6 @@ void AttachWords(const DialogTemplate& source, const std::vector<Window*>& made)
     }
 }
 
-void TellName(QWidget* widget) {
-    if (!QAccessible::isActive())
-        return;
-    QAccessibleEvent event(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&event);
-}
-
 } // namespace
 
 void InstallAccessibility() {
@@ -83,8 +107,11 @@ void InstallAccessibility() {
         return;
     installed = true;
     QAccessible::installFactory(Factory);
-    EnterAccessibility({AttachWords, TellName, TellComboValue, TellMenuBackOnClose});
-    InstallAccessibleFilter();
+    EnterAttachWords(AttachWords);
+    EnterSubmenuMade(TellMenuBackOnClose);
+    for (const ControlClass* row : ControlClasses())
+        if (row->install_accessibility)
+            row->install_accessibility();
 }
 
 } // namespace platform

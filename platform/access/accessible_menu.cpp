@@ -1,12 +1,13 @@
 // Menu items of our menus: named by their text without the key shown after the tab, with
 // the key of the key table in force as their binding (the shown key where no table
 // binds the command).
-#include "platform/access/detail/accessible_interfaces.h"
+#include "platform/access/detail/accessible_menu.h"
 
 #include "platform/base/accessible_words.h"
 #include "platform/window/menu_build.h"
 #include "platform/window/qt_bridge.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>

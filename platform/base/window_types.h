@@ -31,6 +31,10 @@ struct Message {
     LParam lparam = 0;
 };
 
+// A minimised window is an icon window of this side (platform/window/icon_state.h); a
+// window proposed this wide is taken as its icon.
+inline constexpr int kIconWindowSize = 36;
+
 // Screen and window rectangles are 16-bit signed pixels.
 struct Rect {
     std::int16_t left = 0;

@@ -1,5 +1,6 @@
-// Inside platform/ only: the control classes (buttons, statics, combo boxes, edit fields)
-// and the dialog class, entered once with the application.
+// Inside platform/ only: the control classes (buttons, group boxes, statics, icons, combo
+// boxes, edit fields), entered once with the application into the windows' class table
+// (platform/window/control_classes.h).
 #pragma once
 
 namespace platform {

@@ -1,38 +1,38 @@
-// The accessibility layer's answers, as it entered them.
+// The giving of a template's words and the watch of submenus, as the accessibility layer
+// entered them.
 #include "platform/window/accessibility.h"
 
 namespace platform {
 namespace {
 
-AccessibilityHooks& Entered() {
-    static AccessibilityHooks hooks;
-    return hooks;
+AttachWordsProc& Entered() {
+    static AttachWordsProc attach = nullptr;
+    return attach;
+}
+
+SubmenuMadeProc& EnteredSubmenuMade() {
+    static SubmenuMadeProc told = nullptr;
+    return told;
 }
 
 } // namespace
 
-void EnterAccessibility(const AccessibilityHooks& hooks) {
-    Entered() = hooks;
+void EnterAttachWords(AttachWordsProc attach) {
+    Entered() = attach;
 }
 
 void AttachAccessibility(const DialogTemplate& source, const std::vector<Window*>& made) {
-    if (Entered().attach)
-        Entered().attach(source, made);
+    if (Entered())
+        Entered()(source, made);
 }
 
-void TellNameChanged(QWidget* widget) {
-    if (Entered().name_changed)
-        Entered().name_changed(widget);
-}
-
-void TellValueChanged(QWidget* combo) {
-    if (Entered().value_changed)
-        Entered().value_changed(combo);
+void EnterSubmenuMade(SubmenuMadeProc told) {
+    EnteredSubmenuMade() = told;
 }
 
 void TellSubmenuMade(QMenu* submenu, QMenu* parent) {
-    if (Entered().submenu_made)
-        Entered().submenu_made(submenu, parent);
+    if (EnteredSubmenuMade())
+        EnteredSubmenuMade()(submenu, parent);
 }
 
 } // namespace platform

@@ -1,6 +1,6 @@
-// Inside platform/ only: what the windows and controls tell the accessibility layer. The
-// layer sits above them (platform/access) and enters its answers once, with the
-// application; before that, and without it, nothing is told.
+// Inside platform/ only: the words of a template given to its controls, and the watch of
+// submenus, which the accessibility layer above the windows (platform/access) keeps; it
+// enters them once, with the application; before that, and without it, nothing is done.
 #pragma once
 
 #include "platform/window/window_record.h"
@@ -8,27 +8,19 @@
 #include <vector>
 
 class QMenu;
-class QWidget;
 
 namespace platform {
 
-struct AccessibilityHooks {
-    void (*attach)(const DialogTemplate& source, const std::vector<Window*>& made) = nullptr;
-    void (*name_changed)(QWidget* widget) = nullptr;
-    void (*value_changed)(QWidget* combo) = nullptr;
-    void (*submenu_made)(QMenu* submenu, QMenu* parent) = nullptr;
-};
+using AttachWordsProc = void (*)(const DialogTemplate& source, const std::vector<Window*>& made);
 
-void EnterAccessibility(const AccessibilityHooks& hooks);
+void EnterAttachWords(AttachWordsProc attach);
 
 // Gives the controls made from the template their words (made[i] from control i).
 void AttachAccessibility(const DialogTemplate& source, const std::vector<Window*>& made);
 
-// A caption or text the program set: its name changed.
-void TellNameChanged(QWidget* widget);
-// The program changed the entries or the selection of a drop-down list: once the
-// change is complete, a new current value is told (and spoken) once.
-void TellValueChanged(QWidget* combo);
+using SubmenuMadeProc = void (*)(QMenu* submenu, QMenu* parent);
+
+void EnterSubmenuMade(SubmenuMadeProc told);
 
 // A submenu was made in the parent: when it closes with the parent still open (Left,
 // Esc), the reader is told the parent's marked item again, which no change of the

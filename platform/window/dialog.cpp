@@ -39,7 +39,7 @@ Window* MakeDialog(const DialogTemplate* source, Window* owner, DialogProc proc,
     if (!source || (owner && !IsWindow(owner)))
         return nullptr;
     const ClassRecord* window_class =
-        source->class_name ? FindClass(source->class_name) : BuiltinClass(ClassKind::Dialog);
+        source->class_name ? FindClass(source->class_name) : DialogClass();
     if (!window_class)
         return nullptr;
     FontHandle font = source->font_face ? MakeDialogFont(source) : nullptr;
@@ -279,6 +279,13 @@ LResult DefDlgProc(WindowHandle dialog, unsigned message, WParam wparam, LParam 
         return 0;
     }
     return DefWindowProc(dialog, message, wparam, lparam);
+}
+
+const ClassRecord* DialogClass() {
+    static const ClassRecord dialog = {
+        WindowClass{0, DefDlgProc, 0, 30, nullptr, nullptr, COLOR_BTNFACE + 1, 0, "#dialog"},
+        ClassKind::Dialog};
+    return &dialog;
 }
 
 } // namespace platform

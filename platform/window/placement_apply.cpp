@@ -129,7 +129,7 @@ void ApplyRect(Window* window, Rect rect, unsigned flags) {
         return;
     if (window->icon_window) {
         window->icon_window->move(rect.left, rect.top);
-        bool resized = !(flags & SWP_NOSIZE) && Width(rect) != 36;
+        bool resized = !(flags & SWP_NOSIZE) && Width(rect) != kIconWindowSize;
         if (resized) {
             QMargins frame = FrameMargins(widget);
             SetFrameSize(widget, Width(rect) - frame.left() - frame.right(),

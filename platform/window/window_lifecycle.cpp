@@ -1,5 +1,6 @@
 // Making and destroying windows, showing, enabling, invalidating and the focus.
 #include "platform/draw/font.h"
+#include "platform/window/control_classes.h"
 #include "platform/window/desktop_events.h"
 #include "platform/window/detail/window_make.h"
 #include "platform/window/frame_widget.h"
@@ -26,23 +27,11 @@ WindowHandle CreateWindow(const char* class_name, const char* caption, std::uint
     if (style & WS_CHILD) {
         if (!parent)
             return nullptr;
-        ControlKind kind = ControlKind::Label;
-        switch (window_class->kind) {
-        case ClassKind::Button:
-            kind = ControlKind::PushButton;
-            break;
-        case ClassKind::ComboBox:
-            kind = ControlKind::DropDownList;
-            break;
-        case ClassKind::Edit:
-            kind = ControlKind::Edit;
-            break;
-        case ClassKind::Static:
-            break;
-        default:
-            return nullptr; // controls of registered classes are not made here
-        }
-        window = MakeControl(parent, kind, id, caption, style, QRect(x, y, width, height), 0);
+        // Controls of registered classes are not made here.
+        if (!window_class->control)
+            return nullptr;
+        window = MakeControl(parent, window_class->control->kinds.front(), id, caption, style,
+                             QRect(x, y, width, height), 0);
     } else {
         QMargins frame = FrameMargins(nullptr);
         int menu_height = window_class->window_class.menu ? MenuBarMetric() : 0;

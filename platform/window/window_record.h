@@ -19,9 +19,11 @@ namespace platform {
 // The platform's own classes; a registered class is Registered.
 enum class ClassKind : std::uint8_t { Registered, Dialog, Button, Static, ComboBox, Edit };
 
+struct ControlClass;
 struct ClassRecord {
     WindowClass window_class;
     ClassKind kind = ClassKind::Registered;
+    const ControlClass* control = nullptr; // the row of a control class (control_classes.h)
 };
 
 struct Window {
@@ -68,8 +70,10 @@ void AttachWidget(Window* window, QWidget* widget, QWidget* client);
 void MapWidget(QWidget* widget, Window* window);
 void UnmapWidget(QWidget* widget);
 
+// A registered class, else a control class of the table (control_classes.h), by name.
 const ClassRecord* FindClass(const char* name);
-const ClassRecord* BuiltinClass(ClassKind kind);
+// The class of the dialogs made from templates.
+const ClassRecord* DialogClass();
 
 // Whether the window is a top-level window (not a control).
 inline bool IsTopLevel(const Window* window) {

@@ -1,5 +1,6 @@
 // The registry of live windows and classes, the tree of children and the widgets that
 // show each window.
+#include "platform/window/control_classes.h"
 #include "platform/window/qt_bridge.h"
 #include "platform/window/window_record.h"
 #include "platform/window/window_tree.h"
@@ -62,18 +63,14 @@ int RegisterClass(const WindowClass* window_class) {
 
 const ClassRecord* FindClass(const char* name) {
     Registry& registry = TheRegistry();
-    auto found = registry.classes.find(Folded(name));
+    const std::string key = Folded(name);
+    auto found = registry.classes.find(key);
     if (found != registry.classes.end())
         return &found->second;
-    std::string key = Folded(name);
-    if (key == "button")
-        return BuiltinClass(ClassKind::Button);
-    if (key == "static")
-        return BuiltinClass(ClassKind::Static);
-    if (key == "combobox")
-        return BuiltinClass(ClassKind::ComboBox);
-    if (key == "edit")
-        return BuiltinClass(ClassKind::Edit);
+    // The first row of a name is its class's own (a "Button" makes push buttons).
+    for (const ControlClass* row : ControlClasses())
+        if (Folded(row->record.window_class.name) == key)
+            return &row->record;
     return nullptr;
 }
 

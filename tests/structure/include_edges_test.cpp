@@ -115,9 +115,19 @@ bool IsQtHeader(const Include& include) {
            (std::isupper(static_cast<unsigned char>(name[1])) || name.rfind("Qt", 0) == 0);
 }
 
+// Whether the header's first line says it is the platform's own ("Inside platform/
+// only"): a header of the platform's insides, not of its interface to the programs.
+bool SaysPlatformOnly(const std::string& header) {
+    std::ifstream in(fs::path(QUORVANE_SOURCE_DIR) / header);
+    std::string first;
+    std::getline(in, first);
+    return first.rfind("// Inside platform/ only", 0) == 0;
+}
+
 // What is wrong with an include of a platform header from the file (a path inside the
-// tree), or empty: a library includes the libraries its row allows, and only a library's
-// own files include its detail/ headers.
+// tree), or empty: a library includes the libraries its row allows, only a library's own
+// files include its detail/ headers, and the headers that say they are the platform's own
+// are included only where Qt is (the platform, and the tests and benchmarks that drive it).
 std::string ForbiddenInPlatform(const std::string& file, const Include& include) {
     const std::vector<std::string> to = PartsOf(include.text);
     const std::vector<std::string> from = PartsOf(file);
@@ -127,6 +137,8 @@ std::string ForbiddenInPlatform(const std::string& file, const Include& include)
     const bool own = from.size() > 2 && from[0] == "platform" && from[1] == library;
     if (to[2] == "detail" && !own)
         return "the detail/ headers of platform/" + library + " are its own";
+    if (kQtUsers.count(from[0]) == 0 && SaysPlatformOnly(include.text))
+        return include.text + " is the platform's own (its first line says so)";
     if (from[0] != "platform" || own)
         return {};
     const auto row = kPlatformEdges.find(from[1]);

@@ -1,8 +1,8 @@
 // The announced words (announce.h): a label of the window, made anew for each
 // announcement, that takes the accessibility focus until something else takes it.
-#include "platform/access/announce.h"
+#include "platform/controls/announce.h"
 
-#include "platform/access/detail/accessible_interfaces.h"
+#include "platform/controls/window_accessible.h"
 #include "platform/window/window_record.h"
 
 #include <QCoreApplication>

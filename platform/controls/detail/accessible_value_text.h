@@ -1,5 +1,5 @@
 // Inside platform/ only: the current value of a drop-down list as a read-only text, for
-// the accessibility layer (accessible_display.cpp).
+// the accessibility layer (combo_box.cpp).
 #pragma once
 
 #include "platform/base/accessible_words.h"
