@@ -371,6 +371,18 @@ def check_about(app, keypad):
         wait_for(lambda: not window(app, "dialog", "About Quorvane"), "the About box to close")
 
 
+def check_function_key_run(display, keypad_window, events):
+    """A function key's run is told once, when it ends: its result, none of its steps."""
+    xdotool("windowfocus", "--sync", keypad_window)
+    events.take()
+    xdotool("key", "F3")
+    wait_for(lambda: display_value(display) == ("30", "30."), "the display to show 30.")
+    pump(0.5)
+    focused = [name for kind, role, name, detail, data in events.take()
+               if kind == "object:state-changed:focused" and role == "label" and detail == 1]
+    check(focused == ["30"], "the run was told once, by its result: %r" % focused)
+
+
 def check_message_box(app, keypad, keypad_window):
     """Fn4 runs itself: the player's error box is an alert with its text."""
     xdotool("windowfocus", "--sync", keypad_window)
@@ -393,7 +405,8 @@ def calculator(program):
     config = os.path.join(work, "quorvane")
     os.makedirs(config)
     with open(os.path.join(config, "QUORVANE.INI"), "w") as settings:
-        settings.write("[Program keys]\nFn4 name=\nFn4=<Fn4>\n")
+        settings.write("[Program keys]\nFn3 name=\nFn3=C 1 + 2 + 3 + 4 + 5 = * 2 =\n"
+                       "Fn4 name=\nFn4=<Fn4>\n")
     env = dict(os.environ, XDG_CONFIG_HOME=work, QT_QPA_PLATFORM="xcb")
     events = Events(["object:children-changed", "object:state-changed:focused",
                      "window:activate"])
@@ -411,13 +424,15 @@ def calculator(program):
             ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quorvane ver. 1.3a$"],
             capture_output=True, text=True, timeout=20).stdout.split()[0]
         check_keypad_names(keypad)
-        check_display(keypad, keypad_window, events)
+        display = check_display(keypad, keypad_window, events)
         check_memory(keypad, keypad_window, events)
         check_menus(keypad)
         check_menu_moves(keypad_window, events)
         check_extra_keys(app, keypad)
         check_program_key(app, keypad, events)
         check_about(app, keypad)
+        if display:
+            check_function_key_run(display, keypad_window, events)
         check_message_box(app, keypad, keypad_window)
     finally:
         process.kill()
