@@ -1,7 +1,9 @@
 // The commands' identifiers: the keypad's, the function keys', the menus' and the few the
-// key tables send with no handler, and the menu items the core greys. Digits, the point,
-// the operators, the parentheses, percent and equals are their characters' codes. The
-// other layers take their numbers from here.
+// key tables send with no handler. A command's button or menu item has the command's
+// number, so these are also the numbers of the keypad's buttons, its display tape and its
+// menu items. Digits, the point, the operators, the parentheses, percent and equals are
+// their characters' codes. This is the one home of these numbers: the other layers use
+// these names.
 #pragma once
 
 #include <cstdint>
@@ -88,21 +90,17 @@ inline constexpr CalcCommand kCmdImportPrograms = 57704;
 inline constexpr std::uint16_t kNotifySelectionChange = 1;
 inline constexpr std::uint16_t kNotifyKillFocus = 4;
 
-// Menu items: the precision items greyed during entry, and Paste. The items of 8 to 15
-// figures are one run of numbers: the precision commands count from the first.
-inline constexpr int kMenuCurrency = 40002;
-inline constexpr int kMenuPrecision8 = 40008;
-inline constexpr int kMenuPrecision15 = 40015;
-inline constexpr int kMenuPaste = kCmdPaste;
+// "&Currency" and 8 to 15 significant figures, the items the core greys during entry. The
+// items of 8 to 15 figures are one run of numbers: the precision commands count from the
+// first.
+inline constexpr CalcCommand kCmdCurrency = 40002;
+inline constexpr CalcCommand kCmdPrecision8 = 40008;
+inline constexpr CalcCommand kCmdPrecision15 = 40015;
 
-// The menu item of 8 to 15 significant figures.
-constexpr int MenuPrecision(int figures) {
-    return kMenuPrecision8 + (figures - 8);
+// The command of 8 to 15 significant figures.
+constexpr CalcCommand PrecisionCommandOf(int figures) {
+    return static_cast<CalcCommand>(kCmdPrecision8 + (figures - 8));
 }
-static_assert(MenuPrecision(15) == kMenuPrecision15);
-
-// The memory recall buttons whose captions show the memories.
-inline constexpr int kButtonMemory1Recall = kCmdMemory1Recall;
-inline constexpr int kButtonMemory2Recall = kCmdMemory2Recall;
+static_assert(PrecisionCommandOf(15) == kCmdPrecision15);
 
 } // namespace core

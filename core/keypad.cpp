@@ -103,7 +103,7 @@ bool ApplyCoreConfiguration(Calculator& calc, int precision) {
 
 void UpdatePasteAvailability(Calculator& calc) {
     bool enabled = calc.host->ClipboardHasText() && calc.keypad.EntryActive == 0;
-    calc.host->EnableMenuItem(kMenuPaste, enabled);
+    calc.host->EnableMenuItem(kCmdPaste, enabled);
 }
 
 } // namespace core

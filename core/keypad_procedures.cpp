@@ -73,8 +73,8 @@ void ShowEntry(Calculator& calc) {
 namespace {
 
 void SetPrecisionItems(Calculator& calc, bool enabled) {
-    calc.host->EnableMenuItem(kMenuCurrency, enabled);
-    for (int item = kMenuPrecision8; item <= kMenuPrecision15; ++item) {
+    calc.host->EnableMenuItem(kCmdCurrency, enabled);
+    for (int item = kCmdPrecision8; item <= kCmdPrecision15; ++item) {
         calc.host->EnableMenuItem(item, enabled);
     }
     calc.keypad.PrecisionMenuEnabled = enabled ? 1 : 0;

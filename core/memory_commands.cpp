@@ -27,7 +27,7 @@ const char* Token(int memory, char kind) {
 
 void CaptionMemoryButton(Calculator& calc, int memory) {
     double value = MemoryValue(calc, memory);
-    int button = memory == 1 ? kButtonMemory1Recall : kButtonMemory2Recall;
+    int button = memory == 1 ? kCmdMemory1Recall : kCmdMemory2Recall;
     if (value != 0.0) {
         calc.host->SetButtonCaption(button, FormatWithCaption(calc.caption_format, value));
     } else {

@@ -1,5 +1,7 @@
 #include "programs/player.h"
 
+#include "core/commands.h"
+
 #include <cstdio>
 #include <cstring>
 
@@ -111,7 +113,8 @@ void RecordKeyToken(Recorder& recorder, int index) {
     if (!recorder.state.recording) {
         return;
     }
-    const TokenEntry* token = TokenOfCommand(static_cast<CalcCommand>(kFirstKeyCommand + index));
+    const TokenEntry* token =
+        TokenOfCommand(static_cast<CalcCommand>(core::kCmdFunctionKey1 + index));
     AppendKeyToken(recorder, {token->text, token->length});
 }
 

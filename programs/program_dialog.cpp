@@ -1,6 +1,7 @@
 // The Program-a-Key dialog: opening it from the keypad, and its procedure's dispatch.
 #include "programs/program_dialog.h"
 
+#include "core/commands.h"
 #include "platform/window/beep.h"
 #include "platform/window/dialog.h"
 #include "platform/window/menu.h"
@@ -59,12 +60,12 @@ LResult Command(ProgramDialog& dialog, unsigned command, std::uint16_t notificat
             ProgramFieldLostFocus(dialog);
         }
         return 1;
-    case resources::kMenuDelete:
+    case core::kCmdDelete:
         DeleteCommand(dialog);
         return 1;
-    case resources::kMenuCut:
-    case resources::kMenuCopy:
-    case resources::kMenuPaste:
+    case core::kCmdCut:
+    case core::kCmdCopy:
+    case core::kCmdPaste:
         EditCommand(dialog, command);
         return 1;
     }
@@ -116,14 +117,14 @@ bool OpenProgramDialog(WindowHandle keypad, StoredKeys& stored, Recorder& record
     dialog.extra_keys_shown = extra_keys_shown;
     WindowHandle window = CreateDialog(resources::kProgramKeyDialog, keypad, ProgramDialogProc);
     if (window == nullptr) {
-        EnableMenuItem(GetMenu(keypad), resources::kMenuExtraKeys, MF_ENABLED);
+        EnableMenuItem(GetMenu(keypad), core::kCmdExtraKeys, MF_ENABLED);
         return false;
     }
     dialog.window = window;
     recorder.program_changed = ShowProgram;
     recorder.program_changed_context = &dialog;
     // Any keypad button still shown pushed is let up now that the focus is here.
-    SendMessage(GetDlgItem(keypad, resources::kProgramButton), WM_KILLFOCUS,
+    SendMessage(GetDlgItem(keypad, core::kCmdProgram), WM_KILLFOCUS,
                 reinterpret_cast<WParam>(window), 0);
     SendDlgItemMessage(window, resources::kKeyList, CB_SHOWDROPDOWN, 1, 0);
     return true;

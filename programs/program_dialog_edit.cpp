@@ -1,5 +1,6 @@
 // The Program-a-Key dialog's Edit menu: its items follow the focused field, Cut, Copy
 // and Paste go to that field, Delete empties it and what it holds for the key.
+#include "core/commands.h"
 #include "platform/desktop/clipboard.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_queue.h"
@@ -36,10 +37,10 @@ Field FocusedField(ProgramDialog& dialog) {
 
 void SetEditItems(MenuHandle menu, int cut_copy, int paste, int erase) {
     auto state = [](int enabled) { return enabled ? MF_ENABLED : MF_GRAYED; };
-    EnableMenuItem(menu, resources::kMenuCut, state(cut_copy));
-    EnableMenuItem(menu, resources::kMenuCopy, state(cut_copy));
-    EnableMenuItem(menu, resources::kMenuPaste, state(paste));
-    EnableMenuItem(menu, resources::kMenuDelete, state(erase));
+    EnableMenuItem(menu, core::kCmdCut, state(cut_copy));
+    EnableMenuItem(menu, core::kCmdCopy, state(cut_copy));
+    EnableMenuItem(menu, core::kCmdPaste, state(paste));
+    EnableMenuItem(menu, core::kCmdDelete, state(erase));
 }
 
 } // namespace
@@ -71,9 +72,9 @@ void EditCommand(ProgramDialog& dialog, unsigned command) {
     if (FocusedField(dialog) == Field::None) {
         return;
     }
-    unsigned message = command == resources::kMenuCut    ? WM_CUT
-                       : command == resources::kMenuCopy ? WM_COPY
-                                                         : WM_PASTE;
+    unsigned message = command == core::kCmdCut    ? WM_CUT
+                       : command == core::kCmdCopy ? WM_COPY
+                                                   : WM_PASTE;
     PostMessage(GetFocus(), message, 0, 0);
 }
 

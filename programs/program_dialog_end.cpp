@@ -1,8 +1,8 @@
 // End Programming and Cancel: the two ways the Program-a-Key dialog closes.
+#include "core/commands.h"
 #include "platform/window/menu.h"
 #include "platform/window/window.h"
 #include "programs/program_dialog_state.h"
-#include "resources/resource_ids.h"
 
 namespace programs {
 
@@ -19,7 +19,7 @@ void EndProgramming(ProgramDialog& dialog) {
     for (int i = 0; i < dialog.listed_count; ++i) {
         char label[kNameBytes + 1];
         KeyLabel(dialog.stored->keys[i], i + 1, label);
-        SetDlgItemText(dialog.keypad, resources::kFunctionKey1 + i, label);
+        SetDlgItemText(dialog.keypad, core::kCmdFunctionKey1 + i, label);
     }
     CancelProgramming(dialog);
 }
@@ -27,7 +27,7 @@ void EndProgramming(ProgramDialog& dialog) {
 void CancelProgramming(ProgramDialog& dialog) {
     WindowHandle window = dialog.window;
     dialog.window = nullptr; // the Program button can open a new dialog
-    EnableMenuItem(GetMenu(dialog.keypad), resources::kMenuExtraKeys, MF_ENABLED);
+    EnableMenuItem(GetMenu(dialog.keypad), core::kCmdExtraKeys, MF_ENABLED);
     CancelRecording(*dialog.recorder);
     dialog.recorder->program_changed = nullptr;
     dialog.recorder->program_changed_context = nullptr;

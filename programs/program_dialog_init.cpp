@@ -1,5 +1,6 @@
 // The Program-a-Key dialog's initialisation: the number of keys frozen, the listed keys
 // copied into the working set and listed, the dialog placed.
+#include "core/commands.h"
 #include "platform/window/menu.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
@@ -14,7 +15,7 @@ using namespace platform;
 void InitProgramDialog(ProgramDialog& dialog, WindowHandle window) {
     dialog.listed_count = dialog.extra_keys_shown ? kKeyCount : 4;
     // The number of keys cannot change while the dialog is open.
-    EnableMenuItem(GetMenu(dialog.keypad), resources::kMenuExtraKeys, MF_GRAYED);
+    EnableMenuItem(GetMenu(dialog.keypad), core::kCmdExtraKeys, MF_GRAYED);
     dialog.no_key_chosen = true;
     dialog.typed_name[0] = '\0';
 

@@ -1,5 +1,6 @@
 #include "programs/program_key.h"
 
+#include "core/commands.h"
 #include "programs/code_points.h"
 
 #include <cstdio>
@@ -28,10 +29,10 @@ std::size_t SetKeyProgram(ProgramKey& key, const char* text) {
 }
 
 int KeyIndexOfCommand(unsigned command) {
-    if (command < kFirstKeyCommand || command > kLastKeyCommand) {
+    if (command < core::kCmdFunctionKey1 || command > core::kCmdFunctionKey11) {
         return -1;
     }
-    return static_cast<int>(command - kFirstKeyCommand);
+    return static_cast<int>(command - core::kCmdFunctionKey1);
 }
 
 void KeyLabel(const ProgramKey& key, int number, char* label) {

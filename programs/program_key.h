@@ -15,9 +15,7 @@ inline constexpr std::size_t kProgramLimit = 128;
 inline constexpr std::size_t kNameLimit = 15;
 inline constexpr std::size_t kProgramBytes = 4 * kProgramLimit;
 inline constexpr std::size_t kNameBytes = 4 * kNameLimit;
-inline constexpr unsigned kFirstKeyCommand = core::kCmdFunctionKey1;
-inline constexpr unsigned kLastKeyCommand = core::kCmdFunctionKey11;
-static_assert(kLastKeyCommand - kFirstKeyCommand + 1 == kKeyCount);
+static_assert(core::kCmdFunctionKey11 - core::kCmdFunctionKey1 + 1 == kKeyCount);
 
 struct ProgramKey {
     char name[kNameBytes + 1] = {};

@@ -1,5 +1,6 @@
 // Key tables 509 (with F5 to F11) and 510. Character rows match typed characters, case
 // included; key rows a key with Shift, Ctrl and Alt exactly as written.
+#include "core/commands.h"
 #include "resources/templates.h"
 
 #include "platform/base/key_input.h"
@@ -49,7 +50,7 @@ constexpr std::array<KeyTableRow, (N + ...)> Join(const KeyTableRow (&... parts)
 
 // The rows both tables share: every command but "O&Ff" and F5 to F11.
 constexpr KeyTableRow kSharedRows[] = {
-    Key(VK_ESCAPE, 0, kCommandEscape),
+    Key(VK_ESCAPE, 0, kCmdEscape),
     Key('L', 0, kCmdMemory1Clear),
     Key('L', KEY_SHIFT, kCmdMemory1Clear),
     Key('O', 0, kCmdMemory1Add),
@@ -97,23 +98,23 @@ constexpr KeyTableRow kSharedRows[] = {
     FunctionKeyRow(2),
     FunctionKeyRow(3),
     FunctionKeyRow(4),
-    Key('Y', KEY_CTRL, kMenuCurrency),
-    Key('T', KEY_CTRL, kMenuAlwaysOnTop),
-    Key(VK_DELETE, 0, kMenuDelete),
-    Key('8', KEY_CTRL, MenuPrecision(8)),
-    Key('9', KEY_CTRL, MenuPrecision(9)),
-    Key('0', KEY_CTRL, MenuPrecision(10)),
-    Key('1', KEY_CTRL, MenuPrecision(11)),
-    Key('2', KEY_CTRL, MenuPrecision(12)),
-    Key('3', KEY_CTRL, MenuPrecision(13)),
-    Key('4', KEY_CTRL, MenuPrecision(14)),
-    Key('5', KEY_CTRL, MenuPrecision(15)),
-    Key('U', KEY_CTRL, kMenuUserPositionsIcon),
-    Key('F', KEY_CTRL, kMenuFont),
-    Key('K', KEY_CTRL, kMenuExtraKeys),
-    Key('C', KEY_CTRL, kMenuCopy),
-    Key('X', KEY_CTRL, kMenuCut),
-    Key('V', KEY_CTRL, kMenuPaste),
+    Key('Y', KEY_CTRL, kCmdCurrency),
+    Key('T', KEY_CTRL, kCmdAlwaysOnTop),
+    Key(VK_DELETE, 0, kCmdDelete),
+    Key('8', KEY_CTRL, PrecisionCommandOf(8)),
+    Key('9', KEY_CTRL, PrecisionCommandOf(9)),
+    Key('0', KEY_CTRL, PrecisionCommandOf(10)),
+    Key('1', KEY_CTRL, PrecisionCommandOf(11)),
+    Key('2', KEY_CTRL, PrecisionCommandOf(12)),
+    Key('3', KEY_CTRL, PrecisionCommandOf(13)),
+    Key('4', KEY_CTRL, PrecisionCommandOf(14)),
+    Key('5', KEY_CTRL, PrecisionCommandOf(15)),
+    Key('U', KEY_CTRL, kCmdUserPositionsIcon),
+    Key('F', KEY_CTRL, kCmdFont),
+    Key('K', KEY_CTRL, kCmdExtraKeys),
+    Key('C', KEY_CTRL, kCmdCopy),
+    Key('X', KEY_CTRL, kCmdCut),
+    Key('V', KEY_CTRL, kCmdPaste),
 };
 
 // Table 509: "O&Ff" by the typed "f" and "F", the shared rows, F5 to F11.

@@ -2,6 +2,7 @@
 // table's, in its order (also the order of the window's children): each stands at its
 // full-layout column + 5 and its row, with its table width; buttons are 14 units high,
 // the display 53.
+#include "core/commands.h"
 #include "resources/templates.h"
 
 #include "resources/layout_table.h"
@@ -17,7 +18,7 @@ using platform::ControlTemplate;
 // "O&Ff" is the default push button; the display is a drop-down list with a scroll bar.
 constexpr ControlTemplate Control(const LayoutEntry& entry) {
     const auto x = static_cast<std::int16_t>(entry.full_x + 5);
-    if (entry.command == kDisplayTape) {
+    if (entry.command == kCmdDisplayTape) {
         return ControlTemplate{ControlKind::DropDownList,
                                entry.command,
                                entry.caption,
@@ -77,7 +78,7 @@ constexpr ControlAccess kKeypadAccess[] = {
     FunctionKey(FunctionKeyCommand(2), "Function key 2"),
     FunctionKey(FunctionKeyCommand(3), "Function key 3"),
     FunctionKey(FunctionKeyCommand(4), "Function key 4"),
-    Key(kDisplayTape, "Display", "the current value; earlier results below it"),
+    Key(kCmdDisplayTape, "Display", "the current value; earlier results below it"),
     Key(kCmdClearEntry, "Clear entry", "clear the number being typed"),
     Key(kCmdAdd, "Plus", "add"),
     Key(kCmdClear, "Clear", "clear the calculation"),

@@ -1,5 +1,5 @@
-// Numbers of the resources, and of the controls and menu commands they hold that the
-// programs address.
+// Numbers of the resources, and of the controls they hold that are no commands: a command's
+// button or menu item has the command's number, which core/commands.h holds.
 #pragma once
 
 #include "core/commands.h"
@@ -34,37 +34,6 @@ inline constexpr const char* kInstallClass = "Install";
 // request send IDCANCEL).
 inline constexpr std::uint16_t kOkButton = platform::IDOK;
 inline constexpr std::uint16_t kCancelButton = platform::IDCANCEL;
-
-// Keypad window controls beyond the keypad commands' own numbers.
-inline constexpr std::uint16_t kDisplayTape = core::kCmdDisplayTape;
-inline constexpr std::uint16_t kProgramButton = core::kCmdProgram;
-inline constexpr std::uint16_t kFunctionKey1 = core::kCmdFunctionKey1;
-inline constexpr std::uint16_t kFunctionKey11 = core::kCmdFunctionKey11;
-
-// Menu 507.
-inline constexpr std::uint16_t kMenuCopy = core::kCmdCopy;
-inline constexpr std::uint16_t kMenuPaste = core::kMenuPaste;
-inline constexpr std::uint16_t kMenuCurrency = core::kMenuCurrency;
-inline constexpr std::uint16_t kMenuPrecision8 = core::kMenuPrecision8; // to 15 figures
-inline constexpr std::uint16_t kMenuPrecision15 = core::kMenuPrecision15;
-inline constexpr std::uint16_t kMenuFont = core::kCmdFont;
-inline constexpr std::uint16_t kMenuAlwaysOnTop = core::kCmdAlwaysOnTop;
-inline constexpr std::uint16_t kMenuUserPositionsIcon = core::kCmdUserPositionsIcon;
-inline constexpr std::uint16_t kMenuExtraKeys = core::kCmdExtraKeys;
-inline constexpr std::uint16_t kMenuHelpContents = core::kCmdHelpContents;
-inline constexpr std::uint16_t kMenuUsingHelp = core::kCmdUsingHelp;
-inline constexpr std::uint16_t kMenuAbout = core::kCmdAbout;
-// The tape and the program sets, after the items above.
-inline constexpr std::uint16_t kMenuKeepTape = core::kCmdKeepTape;
-inline constexpr std::uint16_t kMenuSaveTapeAs = core::kCmdSaveTapeAs;
-inline constexpr std::uint16_t kMenuCopyTape = core::kCmdCopyTape;
-inline constexpr std::uint16_t kMenuExportPrograms = core::kCmdExportPrograms;
-inline constexpr std::uint16_t kMenuImportPrograms = core::kCmdImportPrograms;
-
-// Commands only the key tables send (no handler) and menu 111's.
-inline constexpr std::uint16_t kCommandEscape = core::kCmdEscape;
-inline constexpr std::uint16_t kMenuDelete = core::kCmdDelete;
-inline constexpr std::uint16_t kMenuCut = core::kCmdCut;
 
 // Program-a-Key dialog 5039.
 inline constexpr std::uint16_t kEndProgramming = kOkButton; // the dialog's OK and Cancel

@@ -1,22 +1,15 @@
 #include "shell/apply_configuration.h"
 
+#include "core/commands.h"
 #include "core/keypad.h"
-#include "platform/window/menu.h"
 #include "platform/window/placement.h"
 #include "platform/window/window.h"
-#include "resources/resource_ids.h"
 #include "shell/keypad_shell.h"
 #include "shell/layout.h"
 
 namespace shell {
 
 using namespace platform;
-
-std::uint16_t PrecisionMenuItem(int precision) {
-    return precision >= 8 && precision <= 15
-               ? static_cast<std::uint16_t>(core::MenuPrecision(precision))
-               : resources::kMenuCurrency;
-}
 
 static void SizeWindow(const KeypadShell& shell, LayoutForm form) {
     WindowSize size = LayoutWindowSize(form, shell.fonts.units, shell.extra_width,
@@ -54,7 +47,6 @@ void ApplyConfiguration(KeypadShell& shell) {
     ShowExtraKeys(shell, form);
     // The caption format, the precision, the memory captions and the display's item 0.
     core::ApplyCoreConfiguration(shell.calculator, shell.settings.precision);
-    CheckMenuItem(shell.menu, PrecisionMenuItem(shell.settings.precision), MF_CHECKED);
 }
 
 } // namespace shell

@@ -1,74 +1,53 @@
 #include "shell/command_dispatch.h"
 
 #include "core/keypad.h"
-#include "programs/player.h"
-#include "resources/resource_ids.h"
-#include "shell/configuration_commands.h"
-#include "shell/dialog_calls.h"
-#include "shell/font_command.h"
-#include "shell/help_commands.h"
+#include "platform/window/menu.h"
+#include "shell/command_table.h"
 #include "shell/keypad_shell.h"
-#include "shell/program_set_commands.h"
-#include "shell/tape_commands.h"
 
 namespace shell {
 
+using namespace platform;
+
 void DispatchCommand(KeypadShell& shell, core::CalcCommand command, std::uint16_t notification) {
-    if (programs::ExecuteFunctionKeyCommand(shell.player, command)) {
-        return; // Fn1 to Fn11
-    }
-    if (int precision = PrecisionOfCommand(command)) {
-        PrecisionCommand(shell, precision);
-        return;
-    }
-    switch (command) {
-    case resources::kProgramButton:
-        ProgramCommand(shell);
-        return;
-    case resources::kMenuAlwaysOnTop:
-        AlwaysOnTopCommand(shell);
-        return;
-    case resources::kMenuUserPositionsIcon:
-        UserPositionsIconCommand(shell);
-        return;
-    case resources::kMenuExtraKeys:
-        ExtraKeysCommand(shell);
-        return;
-    case resources::kMenuFont:
-        FontCommand(shell);
-        return;
-    case resources::kMenuHelpContents:
-        HelpContentsCommand(shell);
-        return;
-    case resources::kMenuUsingHelp:
-        UsingHelpCommand(shell);
-        return;
-    case resources::kMenuAbout:
-        AboutCommand(shell);
-        return;
-    case resources::kMenuCopyTape:
-        CopyTapeCommand(shell);
-        return;
-    case resources::kMenuSaveTapeAs:
-        SaveTapeAsCommand(shell);
-        return;
-    case resources::kMenuKeepTape:
-        KeepTapeCommand(shell);
-        return;
-    case resources::kMenuExportPrograms:
-        ExportProgramsCommand(shell);
-        return;
-    case resources::kMenuImportPrograms:
-        ImportProgramsCommand(shell);
-        return;
-    default:
+    const ShellCommand* row = FindShellCommand(command);
+    if (row == nullptr) {
         core::ExecuteKeypadCommand(shell.calculator, command, notification);
         return;
+    }
+    row->run(shell, command);
+    if (row->checked != nullptr) {
+        MarkMenuItems(shell);
     }
 }
 
 void ProgramStepHandler(void* context, core::CalcCommand command) {
     DispatchCommand(*static_cast<KeypadShell*>(context), command, 0);
+}
+
+void MarkMenuItems(KeypadShell& shell) {
+    for (const ShellCommand& row : ShellCommands()) {
+        if (row.checked == nullptr) {
+            continue;
+        }
+        for (unsigned item = row.first; item <= row.last; ++item) {
+            bool on = row.checked(shell, static_cast<core::CalcCommand>(item));
+            CheckMenuItem(shell.menu, static_cast<std::uint16_t>(item),
+                          on ? MF_CHECKED : MF_UNCHECKED);
+        }
+    }
+}
+
+void GreyMenuItems(KeypadShell& shell) {
+    for (const ShellCommand& row : ShellCommands()) {
+        if (row.greyed == nullptr) {
+            continue;
+        }
+        unsigned state = row.greyed(shell) ? MF_GRAYED : MF_ENABLED;
+        for (unsigned item = row.first; item <= row.last; ++item) {
+            EnableMenuItem(shell.menu, static_cast<std::uint16_t>(item), state);
+        }
+    }
 }
 
 } // namespace shell

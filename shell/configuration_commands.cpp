@@ -1,7 +1,7 @@
 #include "shell/configuration_commands.h"
 
+#include "core/commands.h"
 #include "platform/window/key_table.h"
-#include "platform/window/menu.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
 #include "platform/window/placement.h"
@@ -16,16 +16,12 @@ namespace shell {
 
 using namespace platform;
 
-static unsigned Mark(bool on) {
-    return on ? MF_CHECKED : MF_UNCHECKED;
-}
-
-int PrecisionOfCommand(std::uint16_t command) {
-    if (command == resources::kMenuCurrency) {
+int PrecisionOfCommand(core::CalcCommand command) {
+    if (command == core::kCmdCurrency) {
         return 2;
     }
-    if (command >= resources::kMenuPrecision8 && command <= resources::kMenuPrecision15) {
-        return 8 + (command - resources::kMenuPrecision8);
+    if (command >= core::kCmdPrecision8 && command <= core::kCmdPrecision15) {
+        return 8 + (command - core::kCmdPrecision8);
     }
     return 0;
 }
@@ -35,11 +31,11 @@ void RepaintKeypad(KeypadShell& shell) {
     PostMessage(shell.window, WM_PAINT, 0, 0);
 }
 
-void PrecisionCommand(KeypadShell& shell, int precision) {
+void PrecisionCommand(KeypadShell& shell, core::CalcCommand command) {
+    int precision = PrecisionOfCommand(command);
     if (precision == shell.settings.precision) {
         return;
     }
-    CheckMenuItem(shell.menu, PrecisionMenuItem(shell.settings.precision), MF_UNCHECKED);
     shell.settings.precision = static_cast<std::int16_t>(precision);
     shell.extra_width = ExtraWidth(precision);
     ApplyConfiguration(shell);
@@ -51,13 +47,11 @@ void AlwaysOnTopCommand(KeypadShell& shell) {
     shell.settings.always_on_top = on;
     SetWindowPos(shell.window, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE);
-    CheckMenuItem(shell.menu, resources::kMenuAlwaysOnTop, Mark(on));
 }
 
 void UserPositionsIconCommand(KeypadShell& shell) {
     bool on = !shell.settings.user_positions_icon;
     shell.settings.user_positions_icon = on;
-    CheckMenuItem(shell.menu, resources::kMenuUserPositionsIcon, Mark(on));
     if (IsIconic(shell.window)) {
         // Made an icon again at once, so the icon goes to (or leaves) its remembered place.
         ShowWindow(shell.window, SW_SHOWNORMAL);
@@ -76,7 +70,6 @@ void ChooseKeyTable(KeypadShell& shell) {
 void ExtraKeysCommand(KeypadShell& shell) {
     bool on = !shell.settings.extra_keys;
     shell.settings.extra_keys = on;
-    CheckMenuItem(shell.menu, resources::kMenuExtraKeys, Mark(on));
     ChooseKeyTable(shell);
     ApplyConfiguration(shell);
     RepaintKeypad(shell);

@@ -2,16 +2,17 @@
 // icon position and the extra function keys.
 #pragma once
 
-#include <cstdint>
+#include "core/commands.h"
 
 namespace shell {
 
 struct KeypadShell;
 
 // 2 for "&Currency" (40002), 8 to 15 for 40008 to 40015, 0 for any other command.
-int PrecisionOfCommand(std::uint16_t command);
+int PrecisionOfCommand(core::CalcCommand command);
 
-void PrecisionCommand(KeypadShell& shell, int precision);
+// "&Currency" and 8 to 15 figures.
+void PrecisionCommand(KeypadShell& shell, core::CalcCommand command);
 void AlwaysOnTopCommand(KeypadShell& shell);
 void UserPositionsIconCommand(KeypadShell& shell);
 void ExtraKeysCommand(KeypadShell& shell);

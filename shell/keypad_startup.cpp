@@ -1,14 +1,17 @@
 #include "shell/keypad_startup.h"
 
+#include "core/commands.h"
 #include "platform/desktop/session.h"
 #include "platform/system/profile.h"
 #include "platform/window/dialog.h"
+#include "platform/window/display_lost.h"
 #include "platform/window/menu.h"
 #include "platform/window/messages.h"
 #include "platform/window/placement.h"
 #include "platform/window/window.h"
 #include "resources/resource_ids.h"
 #include "shell/apply_configuration.h"
+#include "shell/command_dispatch.h"
 #include "shell/configuration_commands.h"
 #include "shell/control_forwarding.h"
 #include "shell/keypad_fonts.h"
@@ -16,6 +19,7 @@
 #include "shell/keypad_window_proc.h"
 #include "shell/placement.h"
 #include "shell/placement_hooks.h"
+#include "shell/save_and_quit.h"
 #include "shell/settings.h"
 #include "shell/settings_notices.h"
 #include "shell/tape_commands.h"
@@ -55,7 +59,7 @@ static void LabelFunctionKeys(const KeypadShell& shell) {
     for (int i = 0; i < programs::kKeyCount; ++i) {
         const char* name = shell.stored.keys[i].name;
         if (name[0] != '\0') {
-            SetDlgItemText(shell.window, resources::kFunctionKey1 + i, name);
+            SetDlgItemText(shell.window, core::kCmdFunctionKey1 + i, name);
         }
     }
 }
@@ -66,10 +70,6 @@ static int ZOrder(const KeypadShell& shell) {
 
 static void MoveTo(const KeypadShell& shell, int left, int top) {
     SetWindowPos(shell.window, ZOrder(shell), left, top, 0, 0, SWP_NOSIZE);
-}
-
-static unsigned Mark(bool on) {
-    return on ? MF_CHECKED : MF_UNCHECKED;
 }
 
 static bool ShowsMinimised(int show_command) {
@@ -97,24 +97,21 @@ bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settin
     shell.icon = LoadIcon(resources::kProgramIcon);
     shell.calculator.memories.Memory1 = shell.settings.memory1;
     shell.calculator.memories.Memory2 = shell.settings.memory2;
-    SendDlgItemMessage(shell.window, resources::kDisplayTape, CB_RESETCONTENT, 0, 0);
+    SendDlgItemMessage(shell.window, core::kCmdDisplayTape, CB_RESETCONTENT, 0, 0);
     LabelFunctionKeys(shell);
 
     MoveTo(shell, shell.settings.window_left, shell.settings.window_top);
     shell.menu = GetMenu(shell.window);
-    CheckMenuItem(shell.menu, resources::kMenuAlwaysOnTop, Mark(shell.settings.always_on_top));
-    CheckMenuItem(shell.menu, resources::kMenuUserPositionsIcon,
-                  Mark(shell.settings.user_positions_icon));
 
     MakeKeypadFonts(shell);
-    if (shell.settings.extra_keys) {
-        CheckMenuItem(shell.menu, resources::kMenuExtraKeys, MF_CHECKED);
-    }
     ChooseKeyTable(shell);
     MeasureKeypadFonts(shell);
     InstallForwarding(shell);
     ApplyConfiguration(shell);
     RestoreKeptTape(shell);
+    MarkMenuItems(shell);
+    // Everything a save needs is read now: from here on a display lost saves it.
+    OnDisplayLost(SaveForLostDisplay, &shell);
     ClampPositions(shell);
 
     if (ShowsMinimised(show_command)) {

@@ -10,13 +10,16 @@
 #include "shell/keypad_shell.h"
 #include "shell/memory_announce.h"
 #include "shell/placement_hooks.h"
-#include "shell/program_set_commands.h"
 #include "shell/save_and_quit.h"
 #include "shell/tape_keys.h"
 
 namespace shell {
 
 using namespace platform;
+
+// WM_COMMAND hands the display tape's notifications to the core as they come.
+static_assert(core::kNotifySelectionChange == CBN_SELCHANGE);
+static_assert(core::kNotifyKillFocus == CBN_KILLFOCUS);
 
 // WM_CREATE: the command processor's initial state for the precision read, the player
 // and recorder wired to the window's command path, help not used yet.
@@ -84,7 +87,7 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         return 0;
     case WM_INITMENU:
         core::UpdatePasteAvailability(shell.calculator);
-        UpdateImportAvailability(shell);
+        GreyMenuItems(shell);
         return 0;
     default:
         break;

@@ -27,7 +27,7 @@ void AnnounceMemory(KeypadShell& shell, core::CalcCommand command) {
         return;
     }
     const core::Memories& held = shell.calculator.memories;
-    const int button = memory == 1 ? core::kButtonMemory1Recall : core::kButtonMemory2Recall;
+    const int button = memory == 1 ? core::kCmdMemory1Recall : core::kCmdMemory2Recall;
     platform::Announce(platform::GetDlgItem(shell.window, static_cast<std::uint16_t>(button)),
                        MemoryWords(memory, memory == 1 ? held.Memory1 : held.Memory2,
                                    shell.calculator.caption_format));

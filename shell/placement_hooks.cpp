@@ -1,9 +1,9 @@
 #include "shell/placement_hooks.h"
 
+#include "core/commands.h"
 #include "platform/window/messages.h"
 #include "platform/window/placement.h"
 #include "platform/window/window.h"
-#include "resources/resource_ids.h"
 #include "shell/keypad_shell.h"
 #include "shell/placement.h"
 
@@ -17,7 +17,7 @@ static ScreenRect ScreenRectOf(const Rect& r) {
 
 void PositionChangingHook(KeypadShell& shell, LParam lparam) {
     auto* position = reinterpret_cast<WindowPos*>(lparam);
-    SendDlgItemMessage(shell.window, resources::kDisplayTape, CB_SHOWDROPDOWN, 0, 0);
+    SendDlgItemMessage(shell.window, core::kCmdDisplayTape, CB_SHOWDROPDOWN, 0, 0);
     if (!position) {
         return;
     }

@@ -1,14 +1,13 @@
 #include "shell/program_set_commands.h"
 
+#include "core/commands.h"
 #include "platform/desktop/file_dialog.h"
 #include "platform/desktop/msgbox.h"
 #include "platform/system/profile.h"
 #include "platform/system/profile_file.h"
-#include "platform/window/menu.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
 #include "programs/program_set.h"
-#include "resources/resource_ids.h"
 #include "shell/dialog_calls.h"
 #include "shell/keypad_shell.h"
 
@@ -71,7 +70,7 @@ void LabelFunctionKeys(KeypadShell& shell) {
     for (int index = 0; index < programs::kKeyCount; ++index) {
         char label[programs::kNameBytes + 1];
         programs::KeyLabel(shell.stored.keys[index], index + 1, label);
-        SetDlgItemText(shell.window, resources::kFunctionKey1 + index, label);
+        SetDlgItemText(shell.window, core::kCmdFunctionKey1 + index, label);
     }
 }
 
@@ -124,11 +123,6 @@ void ImportProgramsCommand(KeypadShell& shell) {
     }
     programs::ApplyProgramSet(set, shell.stored);
     LabelFunctionKeys(shell);
-}
-
-void UpdateImportAvailability(KeypadShell& shell) {
-    EnableMenuItem(shell.menu, resources::kMenuImportPrograms,
-                   ProgramKeyDialog() != nullptr ? MF_GRAYED : MF_ENABLED);
 }
 
 } // namespace shell

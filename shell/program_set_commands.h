@@ -14,7 +14,4 @@ void ExportProgramsCommand(KeypadShell& shell);
 // Nothing while the Program-a-Key dialog is open (its End Programming would undo it).
 void ImportProgramsCommand(KeypadShell& shell);
 
-// Menu initialisation: Import greyed while the Program-a-Key dialog is open.
-void UpdateImportAvailability(KeypadShell& shell);
-
 } // namespace shell

@@ -31,6 +31,12 @@ static void SaveOnce(KeypadShell& shell, EndOfRun end) {
     }
 }
 
+int SaveForLostDisplay(void* shell) {
+    auto& keypad = *static_cast<KeypadShell*>(shell);
+    SaveOnce(keypad, EndOfRun::Session);
+    return keypad.exit_code;
+}
+
 void SaveAndQuit(KeypadShell& shell, EndOfRun end) {
     SaveOnce(shell, end);
     ReleaseFont(shell.fonts.display);

@@ -20,4 +20,9 @@ void SaveAndQuit(KeypadShell& shell, EndOfRun end);
 // the system's reason in *reason otherwise.
 bool SaveSettings(KeypadShell& shell, std::string* reason);
 
+// The display's connection lost under the run (platform::OnDisplayLost, the shell its
+// context): the settings saved once, as at the end of the session, a failure told on
+// standard error, since no box can be shown any more. Answers the run's exit code.
+int SaveForLostDisplay(void* shell);
+
 } // namespace shell

@@ -1,53 +1,110 @@
 #include "shell/settings_keys.h"
 
+#include "shell/settings_codecs.h"
+#include "shell/settings_values.h"
+
 namespace shell {
 
 namespace {
+
+// The fields a row fills: one of ShellSettings, or function key n's.
+template <auto member> struct Field {
+    static auto& In(ShellSettings& settings, programs::StoredKeys&) { return settings.*member; }
+    static const auto& In(const ShellSettings& settings, const programs::StoredKeys&) {
+        return settings.*member;
+    }
+};
+
+template <int n> struct FunctionKey {
+    static programs::ProgramKey& In(ShellSettings&, programs::StoredKeys& keys) {
+        return keys.keys[n - 1];
+    }
+    static const programs::ProgramKey& In(const ShellSettings&, const programs::StoredKeys& keys) {
+        return keys.keys[n - 1];
+    }
+};
+
+template <typename Codec, typename Place>
+void ReadRow(const SettingKey& row, const platform::Profile& profile, WindowPosition centred,
+             ShellSettings& settings, programs::StoredKeys& keys) {
+    Codec::Read(profile, row.section, row.key, centred, Place::In(settings, keys));
+}
+
+template <typename Codec, typename Place, Written written>
+void WriteRow(const SettingKey& row, platform::Profile& profile, const ShellSettings& settings,
+              const programs::StoredKeys& keys) {
+    const auto& value = Place::In(settings, keys);
+    if constexpr (written == Written::OnceSet) {
+        static const ShellSettings kDefaults;
+        static const programs::StoredKeys kNoKeys;
+        if (value == Place::In(kDefaults, kNoKeys) &&
+            !ProfileHasKey(profile, row.section, row.key)) {
+            return;
+        }
+    }
+    Codec::Write(profile, row.section, row.key, value);
+}
+
+template <typename Codec, typename Place, Written written = Written::Always>
+constexpr SettingKey Row(const char* section, const char* key) {
+    return {section, key, written, ReadRow<Codec, Place>, WriteRow<Codec, Place, written>};
+}
+
 constexpr char kPosition[] = "Initial position";
 constexpr char kMemory[] = "Memory";
 constexpr char kKeys[] = "Program keys";
-constexpr char kPrecision[] = "Precision";
 constexpr char kFont[] = "Font";
 constexpr char kExtra[] = "Extra function keys";
+constexpr char kTape[] = "Tape";
+
+using namespace codecs;
+using S = ShellSettings;
+
+constexpr SettingKey kSettingKeys[] = {
+    Row<Centred<&WindowPosition::left>, Field<&S::window_left>>(kPosition, "X pos"),
+    Row<Centred<&WindowPosition::top>, Field<&S::window_top>>(kPosition, "Y pos"),
+    Row<Integer<kNeverPlaced>, Field<&S::icon_left>>(kPosition, "Icon X pos"),
+    Row<Integer<kNeverPlaced>, Field<&S::icon_top>>(kPosition, "Icon Y pos"),
+    Row<ShortYesNo, Field<&S::always_on_top>>(kPosition, "On top"),
+    Row<ShortYesNo, Field<&S::user_positions_icon>>(kPosition, "User positions icon"),
+    Row<Memory, Field<&S::memory1>>(kMemory, "Mem 1"),
+    Row<Memory, Field<&S::memory2>>(kMemory, "Mem 2"),
+    Row<KeyName, FunctionKey<1>>(kKeys, "Fn1 name"),
+    Row<KeyProgram, FunctionKey<1>>(kKeys, "Fn1"),
+    Row<KeyName, FunctionKey<2>>(kKeys, "Fn2 name"),
+    Row<KeyProgram, FunctionKey<2>>(kKeys, "Fn2"),
+    Row<KeyName, FunctionKey<3>>(kKeys, "Fn3 name"),
+    Row<KeyProgram, FunctionKey<3>>(kKeys, "Fn3"),
+    Row<KeyName, FunctionKey<4>>(kKeys, "Fn4 name"),
+    Row<KeyProgram, FunctionKey<4>>(kKeys, "Fn4"),
+    Row<KeyName, FunctionKey<5>>(kKeys, "Fn5 name"),
+    Row<KeyProgram, FunctionKey<5>>(kKeys, "Fn5"),
+    Row<KeyName, FunctionKey<6>>(kKeys, "Fn6 name"),
+    Row<KeyProgram, FunctionKey<6>>(kKeys, "Fn6"),
+    Row<KeyName, FunctionKey<7>>(kKeys, "Fn7 name"),
+    Row<KeyProgram, FunctionKey<7>>(kKeys, "Fn7"),
+    Row<KeyName, FunctionKey<8>>(kKeys, "Fn8 name"),
+    Row<KeyProgram, FunctionKey<8>>(kKeys, "Fn8"),
+    Row<KeyName, FunctionKey<9>>(kKeys, "Fn9 name"),
+    Row<KeyProgram, FunctionKey<9>>(kKeys, "Fn9"),
+    Row<KeyName, FunctionKey<10>>(kKeys, "Fn10 name"),
+    Row<KeyProgram, FunctionKey<10>>(kKeys, "Fn10"),
+    Row<KeyName, FunctionKey<11>>(kKeys, "Fn11 name"),
+    Row<KeyProgram, FunctionKey<11>>(kKeys, "Fn11"),
+    Row<Precision, Field<&S::precision>>(kPrecisionSection, kPrecisionKey),
+    Row<FaceName, Field<&S::font_name>>(kFont, "Font name"),
+    Row<FontSize, Field<&S::font_size>>(kFont, "Font size"),
+    Row<ShortYesNo, Field<&S::italic>>(kFont, "Italic"),
+    Row<Integer<700>, Field<&S::font_weight>>(kFont, "Weight"),
+    Row<WordYesNo, Field<&S::extra_keys>>(kExtra, "Show extra function keys"),
+    // A user who never keeps the tape has a file without it.
+    Row<WordYesNo, Field<&S::keep_tape>, Written::OnceSet>(kTape, "Keep tape"),
+};
+
 } // namespace
 
-const SettingKey kSettingKeys[kSettingKeyCount] = {
-    {kPosition, "X pos", SettingField::WindowLeft, 0},
-    {kPosition, "Y pos", SettingField::WindowTop, 0},
-    {kPosition, "Icon X pos", SettingField::IconLeft, 0},
-    {kPosition, "Icon Y pos", SettingField::IconTop, 0},
-    {kPosition, "On top", SettingField::OnTop, 0},
-    {kPosition, "User positions icon", SettingField::UserPositionsIcon, 0},
-    {kMemory, "Mem 1", SettingField::Memory1, 0},
-    {kMemory, "Mem 2", SettingField::Memory2, 0},
-    {kKeys, "Fn1 name", SettingField::KeyName, 0},
-    {kKeys, "Fn1", SettingField::KeyProgram, 0},
-    {kKeys, "Fn2 name", SettingField::KeyName, 1},
-    {kKeys, "Fn2", SettingField::KeyProgram, 1},
-    {kKeys, "Fn3 name", SettingField::KeyName, 2},
-    {kKeys, "Fn3", SettingField::KeyProgram, 2},
-    {kKeys, "Fn4 name", SettingField::KeyName, 3},
-    {kKeys, "Fn4", SettingField::KeyProgram, 3},
-    {kKeys, "Fn5 name", SettingField::KeyName, 4},
-    {kKeys, "Fn5", SettingField::KeyProgram, 4},
-    {kKeys, "Fn6 name", SettingField::KeyName, 5},
-    {kKeys, "Fn6", SettingField::KeyProgram, 5},
-    {kKeys, "Fn7 name", SettingField::KeyName, 6},
-    {kKeys, "Fn7", SettingField::KeyProgram, 6},
-    {kKeys, "Fn8 name", SettingField::KeyName, 7},
-    {kKeys, "Fn8", SettingField::KeyProgram, 7},
-    {kKeys, "Fn9 name", SettingField::KeyName, 8},
-    {kKeys, "Fn9", SettingField::KeyProgram, 8},
-    {kKeys, "Fn10 name", SettingField::KeyName, 9},
-    {kKeys, "Fn10", SettingField::KeyProgram, 9},
-    {kKeys, "Fn11 name", SettingField::KeyName, 10},
-    {kKeys, "Fn11", SettingField::KeyProgram, 10},
-    {kPrecision, "No. of significant figures", SettingField::Precision, 0},
-    {kFont, "Font name", SettingField::FontName, 0},
-    {kFont, "Font size", SettingField::FontSize, 0},
-    {kFont, "Italic", SettingField::Italic, 0},
-    {kFont, "Weight", SettingField::Weight, 0},
-    {kExtra, "Show extra function keys", SettingField::ExtraKeys, 0},
-};
+std::span<const SettingKey> SettingKeys() {
+    return kSettingKeys;
+}
 
 } // namespace shell

@@ -76,6 +76,12 @@ std::int16_t ReadPrecision(const platform::Profile& profile, const char* section
     return precision == 2 || (precision >= 8 && precision <= 15) ? precision : std::int16_t{8};
 }
 
+bool ProfileHasKey(const platform::Profile& profile, const char* section, const char* key) {
+    char value[2];
+    return platform::ProfileReadString(profile, section, key, "\x01", value, sizeof value) != 1 ||
+           value[0] != '\x01';
+}
+
 void WriteYesNo(platform::Profile& profile, const char* section, const char* key, bool yes) {
     platform::ProfileWriteString(profile, section, key, yes ? "Yes" : "No");
 }

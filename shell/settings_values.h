@@ -21,6 +21,9 @@ double ReadMemory(const platform::Profile& profile, const char* section, const c
 // The integer reader, then 2 and 8 to 15 stand and anything else gives 8.
 std::int16_t ReadPrecision(const platform::Profile& profile, const char* section, const char* key);
 
+// Whether the profile holds key, with any value.
+bool ProfileHasKey(const platform::Profile& profile, const char* section, const char* key);
+
 void WriteYesNo(platform::Profile& profile, const char* section, const char* key, bool yes);
 void WriteSigned(platform::Profile& profile, const char* section, const char* key, int value);
 void WriteUnsigned(platform::Profile& profile, const char* section, const char* key,

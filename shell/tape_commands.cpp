@@ -1,13 +1,12 @@
 #include "shell/tape_commands.h"
 
+#include "core/commands.h"
 #include "platform/desktop/file_dialog.h"
 #include "platform/desktop/msgbox.h"
 #include "platform/system/profile.h"
 #include "platform/system/profile_file.h"
-#include "platform/window/menu.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
-#include "resources/resource_ids.h"
 #include "shell/keypad_shell.h"
 #include "shell/tape_text.h"
 
@@ -23,7 +22,7 @@ namespace {
 
 // The tape's items below the display, newest first, as the list holds them; at most limit.
 std::vector<std::string> TapeBelowDisplay(KeypadShell& shell, std::size_t limit) {
-    LResult count = SendDlgItemMessage(shell.window, resources::kDisplayTape, CB_GETCOUNT, 0, 0);
+    LResult count = SendDlgItemMessage(shell.window, core::kCmdDisplayTape, CB_GETCOUNT, 0, 0);
     std::vector<std::string> items;
     for (int index = 1; index < count && items.size() < limit; ++index) {
         items.push_back(shell.host.TapeItemText(index));
@@ -65,15 +64,12 @@ void SaveTapeAsCommand(KeypadShell& shell) {
 void KeepTapeCommand(KeypadShell& shell) {
     bool on = !shell.settings.keep_tape;
     shell.settings.keep_tape = on;
-    CheckMenuItem(shell.menu, resources::kMenuKeepTape, on ? MF_CHECKED : MF_UNCHECKED);
     if (!on) {
         RemoveRegularFile(KeptTapeFile(shell));
     }
 }
 
 void RestoreKeptTape(KeypadShell& shell) {
-    CheckMenuItem(shell.menu, resources::kMenuKeepTape,
-                  shell.settings.keep_tape ? MF_CHECKED : MF_UNCHECKED);
     if (!shell.settings.keep_tape) {
         return;
     }
@@ -84,7 +80,7 @@ void RestoreKeptTape(KeypadShell& shell) {
     // In one change of the list: item by item, 10,000 items would slow the start.
     std::vector<std::string> items = ReadKeptTapeText(bytes);
     TextList list{items.data(), items.size()};
-    SendDlgItemMessage(shell.window, resources::kDisplayTape, CB_INSERTSTRINGS, 1,
+    SendDlgItemMessage(shell.window, core::kCmdDisplayTape, CB_INSERTSTRINGS, 1,
                        reinterpret_cast<LParam>(&list));
 }
 

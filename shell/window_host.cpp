@@ -1,11 +1,11 @@
 #include "shell/window_host.h"
 
+#include "core/commands.h"
 #include "platform/window/beep.h"
 #include "platform/window/menu.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
-#include "resources/resource_ids.h"
 
 #include <string>
 
@@ -14,7 +14,7 @@ namespace shell {
 using namespace platform;
 
 static LResult Tape(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
-    return SendDlgItemMessage(window, resources::kDisplayTape, message, wparam, lparam);
+    return SendDlgItemMessage(window, core::kCmdDisplayTape, message, wparam, lparam);
 }
 
 void WindowHost::TapeDelete(int index) {

@@ -62,6 +62,10 @@ bool ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& 
         if (arg.substr(0, 2) != "--") {
             break; // the first SCRIPT argument; a script may begin with "-" for minus
         }
+        if (arg == "--help" || arg == "--version") {
+            options.request = arg == "--help" ? KeysRequest::Help : KeysRequest::Version;
+            return true;
+        }
         if (!IsValueOption(arg)) {
             error = "unknown option " + std::string(arg);
             return false;

@@ -1,5 +1,6 @@
 // The command line of quorvane-keys: [--precision N] [--clipboard TEXT] [--settings FILE]
-// [--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json] [--] [SCRIPT...|-].
+// [--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json] [--] [SCRIPT...|-],
+// or --help or --version alone.
 #pragma once
 
 #include <optional>
@@ -11,7 +12,11 @@ namespace tools {
 
 enum class KeysFormat { Json, Text };
 
+// What the command line asks for: a run of the script, or only the help or the version.
+enum class KeysRequest { Run, Help, Version };
+
 struct KeysOptions {
+    KeysRequest request = KeysRequest::Run;
     int precision = 8;
     int precision_given = 0;             // --precision wins over the settings file's
     std::optional<std::string> settings; // start from this settings file

@@ -1,5 +1,6 @@
 #include "tools/keys_report.h"
 
+#include "core/commands.h"
 #include "shell/tape_text.h"
 
 #include <cmath>
@@ -34,8 +35,8 @@ nlohmann::ordered_json KeysReport(const KeysSession& session) {
     report["beeps"] = host.beeps;
     report["memory1"] = MemoryValue(session.calc.memories.Memory1);
     report["memory2"] = MemoryValue(session.calc.memories.Memory2);
-    report["caption11"] = host.ButtonCaption(core::kButtonMemory1Recall);
-    report["caption12"] = host.ButtonCaption(core::kButtonMemory2Recall);
+    report["caption11"] = host.ButtonCaption(core::kCmdMemory1Recall);
+    report["caption12"] = host.ButtonCaption(core::kCmdMemory2Recall);
     report["clipboard"] =
         host.clipboard ? nlohmann::ordered_json(*host.clipboard) : nlohmann::ordered_json(nullptr);
     nlohmann::ordered_json messages = nlohmann::ordered_json::array();

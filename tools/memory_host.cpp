@@ -61,9 +61,9 @@ void MemoryHost::TapeCloseDropDown() {
 }
 
 void MemoryHost::SetButtonCaption(int button, std::string_view caption) {
-    if (button == core::kButtonMemory1Recall) {
+    if (button == core::kCmdMemory1Recall) {
         caption11_ = caption;
-    } else if (button == core::kButtonMemory2Recall) {
+    } else if (button == core::kCmdMemory2Recall) {
         caption12_ = caption;
     }
 }
@@ -124,7 +124,7 @@ bool MemoryHost::MenuItemEnabled(int item) const {
 }
 
 const std::string& MemoryHost::ButtonCaption(int button) const {
-    return button == core::kButtonMemory1Recall ? caption11_ : caption12_;
+    return button == core::kCmdMemory1Recall ? caption11_ : caption12_;
 }
 
 } // namespace tools

@@ -20,6 +20,29 @@ namespace {
 constexpr int kExitBadUse = 2;
 constexpr int kExitSaveFailed = 1;
 
+constexpr const char* kUsage =
+    "usage: quorvane-keys [--precision N] [--clipboard TEXT] [--settings FILE] "
+    "[--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json] [--] "
+    "[SCRIPT...|-]\n"
+    "       quorvane-keys --help | --version\n";
+
+constexpr const char* kHelp =
+    "Runs the Quorvane keypad without a window: presses the keys of the script (from the\n"
+    "arguments, or from standard input without them or with \"-\") and prints what the\n"
+    "calculator then shows, as one JSON object.\n"
+    "\n"
+    "  --precision N      8 to 15 significant figures, or 2 for currency\n"
+    "  --clipboard TEXT   start with TEXT on the clipboard\n"
+    "  --settings FILE    start from the settings file FILE\n"
+    "  --programs FILE    the function keys from a program set or settings file\n"
+    "  --save FILE        save the settings to FILE at the end\n"
+    "  --key N=PROGRAM    give function key N (1 to 11) the program\n"
+    "  --format text      print the display's value alone (json is the default)\n"
+    "  --help             show this help and end\n"
+    "  --version          show the version and end\n"
+    "\n"
+    "See quorvane-keys(1).\n";
+
 // An error names what it could not take, as it was given: escaped, since it may come from
 // a script or a file from anywhere.
 void SayError(const std::string& message) {
@@ -28,10 +51,20 @@ void SayError(const std::string& message) {
 
 int Fail(const std::string& message) {
     SayError(message);
-    std::fprintf(stderr, "usage: quorvane-keys [--precision N] [--clipboard TEXT] "
-                         "[--settings FILE] [--programs FILE] [--save FILE] [--key N=PROGRAM]... "
-                         "[--format text|json] [--] [SCRIPT...|-]\n");
+    std::fputs(kUsage, stderr);
     return kExitBadUse;
+}
+
+// --help or --version on standard output; 1 when it did not take the text.
+int Answer(tools::KeysRequest request) {
+    bool written = request == tools::KeysRequest::Help
+                       ? std::fputs(kUsage, stdout) >= 0 && std::fputs(kHelp, stdout) >= 0
+                       : std::fputs("quorvane-keys " QUORVANE_VERSION "\n", stdout) >= 0;
+    if (std::fflush(stdout) != 0 || !written) {
+        std::perror("quorvane-keys: standard output");
+        return 1;
+    }
+    return 0;
 }
 
 } // namespace
@@ -41,6 +74,9 @@ int main(int argc, char** argv) {
     std::string error;
     if (!tools::ParseKeysOptions(argc, argv, options, error)) {
         return Fail(error);
+    }
+    if (options.request != tools::KeysRequest::Run) {
+        return Answer(options.request);
     }
     if (!options.script_given) {
         options.script.assign(std::istreambuf_iterator<char>(std::cin),

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/commands.h"
 #include "programs/program_key.h"
 #include "programs/token_table.h"
 #include "tools/keys_session.h"
@@ -49,7 +50,7 @@ std::unique_ptr<tools::KeysSession> StartSession() {
 void PressAndCount(benchmark::State& state, tools::KeysSession& session,
                    std::uint64_t commands_per_press) {
     for (auto _ : state) {
-        tools::RunCommand(session, programs::kFirstKeyCommand);
+        tools::RunCommand(session, core::kCmdFunctionKey1);
     }
     state.counters["commands/s"] = benchmark::Counter(
         static_cast<double>(commands_per_press * state.iterations()), benchmark::Counter::kIsRate);

@@ -1,8 +1,11 @@
 #include "platform/app/application.h"
 
 #include "platform/access/accessible.h"
+#include "platform/app/desktop_reach.h"
+#include "platform/app/detail/qt_start.h"
 #include "platform/controls/controls.h"
 #include "platform/window/desktop_events.h"
+#include "platform/window/display_lost.h"
 #include "platform/window/key_capture.h"
 #include "platform/window/message_queue_internal.h"
 #include "platform/window/window.h"
@@ -15,8 +18,10 @@
 #include <QStyleOptionMenuItem>
 
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 namespace platform {
 namespace {
@@ -106,7 +111,16 @@ bool StartApplication(int& argc, char** argv) {
                 ChosenWindowSystem(std::getenv("QT_QPA_PLATFORM"), std::getenv("WAYLAND_DISPLAY"),
                                    std::getenv("DISPLAY")))
             setenv("QT_QPA_PLATFORM", chosen, 1);
-        start.application = new QApplication(argc, argv);
+        DesktopDisplays displays =
+            DisplaysToTry(argc, argv, std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"),
+                          std::getenv("WAYLAND_DISPLAY"));
+        std::string missing = MissingDesktop(displays);
+        if (!missing.empty()) {
+            std::fprintf(stderr, "%s\n",
+                         NoWindowLine(argc > 0 ? argv[0] : nullptr, missing).c_str());
+            return false;
+        }
+        start.application = MakeApplicationOrEnd(argc, argv, displays);
         start.owned = true;
     }
     // Qt took the process locale from the environment: numbers stay with a point.
@@ -134,6 +148,7 @@ void StopApplication() {
     if (start.application)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FreeDestroyedWindows();
+    OnDisplayLost(nullptr, nullptr);
     if (start.owned) {
         delete start.application;
         start.owned = false;

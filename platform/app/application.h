@@ -4,7 +4,10 @@
 
 namespace platform {
 
-// Makes the application once (later calls do nothing); true on success. Keeps LC_NUMERIC
+// Makes the application once (later calls do nothing); true on success. False, with one
+// line on standard error that says what is missing, when no desktop is named (neither
+// DISPLAY nor WAYLAND_DISPLAY); when Qt then finds no window system it can start (an X
+// server that does not answer), the program ends there with exit code 1. Keeps LC_NUMERIC
 // at "C" so numbers are written and read with a point whatever the desktop's language.
 // The platform takes its own options from the command line (Qt's, and "-iconic").
 bool StartApplication(int& argc, char** argv);

@@ -5,15 +5,25 @@
 #
 #   start_xvfb [XVFB_OPTION...]   starts Xvfb and exports DISPLAY; it is stopped when the
 #                                 script exits
+#   kill_xvfb                     kills the server started last now, as a crash would
 #
 # Xvfb picks a free display number itself and writes it once it serves (-displayfd), so
 # scripts and test suites running side by side never guess a number another server holds.
 source "$(dirname "${BASH_SOURCE[0]}")/needs.sh"
 
+# Only a server still running: the number of one that has ended may be another
+# process's by now.
 stop_xvfb() { # PID FOLDER
-    kill "$1" 2>/dev/null || true
-    wait "$1" 2>/dev/null || true
+    if jobs -pr | grep -qx "$1"; then
+        kill "$1" 2>/dev/null || true
+        wait "$1" 2>/dev/null || true
+    fi
     rm -rf "$2"
+}
+
+kill_xvfb() {
+    kill -KILL "$xvfb_server"
+    wait "$xvfb_server" 2>/dev/null || true
 }
 
 start_xvfb() {
@@ -25,6 +35,7 @@ start_xvfb() {
     setpriv --pdeathsig TERM -- Xvfb -displayfd 3 -nolisten tcp "$@" \
         3>"$folder/display" 2>"$folder/log" &
     local server=$!
+    xvfb_server=$server
     at_exit stop_xvfb "$server" "$folder"
     # The read ends at the number's newline, or empty when the server ends first.
     read -r -t 30 number <"$folder/display" || true

@@ -124,8 +124,8 @@ TEST_F(KeypadTest, CurrencyEntryTakesEightDigits) {
 
 TEST_F(KeypadTest, PrecisionMenuIsGreyedFromEntryUntilEqualsOrClear) {
     auto menu_enabled = [&] {
-        bool all = host.MenuItemEnabled(core::kMenuCurrency);
-        for (int item = core::kMenuPrecision8; item <= core::kMenuPrecision15; ++item) {
+        bool all = host.MenuItemEnabled(core::kCmdCurrency);
+        for (int item = core::kCmdPrecision8; item <= core::kCmdPrecision15; ++item) {
             EXPECT_EQ(host.MenuItemEnabled(item), all);
         }
         EXPECT_EQ(calc.keypad.PrecisionMenuEnabled, all ? 1 : 0);

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Memory, RecallTest, ::testing::ValuesIn(kRecallCases));
 TEST_F(MemoryTest, RecallGreysThePrecisionMenu) {
     Keys("M1R");
     EXPECT_EQ(calc.keypad.PrecisionMenuEnabled, 0);
-    EXPECT_FALSE(host.MenuItemEnabled(core::kMenuPrecision15));
+    EXPECT_FALSE(host.MenuItemEnabled(core::kCmdPrecision15));
 }
 
 using ClipboardTest = CalculatorFixture;
@@ -151,13 +151,13 @@ TEST_F(ClipboardTest, PasteWithoutClipboardTextDoesNothing) {
 
 TEST_F(ClipboardTest, PasteAvailabilityFollowsTextAndEntry) {
     core::UpdatePasteAvailability(calc);
-    EXPECT_FALSE(host.MenuItemEnabled(core::kMenuPaste));
+    EXPECT_FALSE(host.MenuItemEnabled(core::kCmdPaste));
     host.clipboard = "1";
     core::UpdatePasteAvailability(calc);
-    EXPECT_TRUE(host.MenuItemEnabled(core::kMenuPaste));
+    EXPECT_TRUE(host.MenuItemEnabled(core::kCmdPaste));
     Keys("5");
     core::UpdatePasteAvailability(calc);
-    EXPECT_FALSE(host.MenuItemEnabled(core::kMenuPaste));
+    EXPECT_FALSE(host.MenuItemEnabled(core::kCmdPaste));
 }
 
 using HistoryTest = CalculatorFixture;

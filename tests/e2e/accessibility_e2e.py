@@ -199,22 +199,28 @@ def check_display(keypad, keypad_window, events):
           (display_value(display),))
     events.take()
     xdotool("windowfocus", "--sync", keypad_window)
-    for key in ["2", "plus", "3", "equal"]:
+    # Each key once the one before has shown its value ("+" shows none of its own).
+    for key, shown in [("2", "2."), ("plus", "2."), ("3", "3."), ("equal", "5.")]:
         xdotool("key", key)
-        pump(0.4)
-    wait_for(lambda: display_value(display) == ("5", "5."), "the display to show 5.")
-    pump(0.5)
-    seen = events.take()
+        wait_for(lambda: display_value(display)[1] == shown, "the display to show " + shown)
+    seen = []
+
+    def added():
+        return [data for kind, role, name, detail, data in seen
+                if kind.startswith("object:children-changed:add") and role == "combo box"]
+
+    def focused():
+        return [name for kind, role, name, detail, data in seen
+                if kind == "object:state-changed:focused" and role == "label" and detail == 1]
+
     # Each new value is a new text child of the display, named as the value is said;
     # the value before it is gone by then, so only the count and the last are read.
-    added = [data for kind, role, name, detail, data in seen
-             if kind.startswith("object:children-changed:add") and role == "combo box"]
-    check(len(added) == 3 and display_value(display) == ("5", "5."),
-          "one new value text per new value (2, 3, 5), none blank: %d" % len(added))
-    focused = [name for kind, role, name, detail, data in seen
-               if kind == "object:state-changed:focused" and role == "label" and detail == 1]
-    check(len(focused) == 3 and "" not in focused[:-1] and focused[-1] == "5",
-          "the accessibility focus follows the value: %r" % focused)
+    wait_for(lambda: seen.extend(events.take()) or (focused() and focused()[-1] == "5"),
+             "the accessibility focus on the value 5")
+    check(len(added()) == 3 and display_value(display) == ("5", "5."),
+          "one new value text per new value (2, 3, 5), none blank: %d" % len(added()))
+    check(len(focused()) == 3 and "" not in focused()[:-1] and focused()[-1] == "5",
+          "the accessibility focus follows the value: %r" % focused())
     # The keyboard focus stays where it was: on a keypad button, never the display.
     check(not display.getState().contains(pyatspi.STATE_FOCUSED),
           "the keyboard focus did not move to the display")
@@ -282,19 +288,24 @@ def check_menus(keypad):
 def check_menu_moves(keypad_window, events):
     """Moving across the bar from the keyboard keeps the reader in the menus."""
     xdotool("windowfocus", "--sync", keypad_window)
+
+    def focused():
+        return [(role, name) for kind, role, name, detail, data in events.seen
+                if kind == "object:state-changed:focused" and detail == 1]
+
     for keys, marked in [(["alt+e"], "Copy"), (["Right"], "No. of significant figures"),
                          (["Right"], "Currency"), (["Left"], "No. of significant figures"),
                          (["Left"], "Copy")]:
         events.take()
         xdotool("key", *keys)
-        pump(1)
-        focused = [(role, name) for kind, role, name, detail, data in events.seen
-                   if kind == "object:state-changed:focused" and detail == 1]
-        check(focused and focused[-1] == ("menu item", marked) and
-              all(role == "menu item" for role, name in focused),
-              "after %s the reader's focus is on %r: %r" % (keys, marked, focused))
+        wait_for(lambda: focused() and focused()[-1] == ("menu item", marked),
+                 "the reader's focus on %r after %s" % (marked, keys))
+        check(all(role == "menu item" for role, name in focused()),
+              "after %s the reader's focus stayed in the menus: %r" % (keys, focused()))
+    events.take()
     xdotool("key", "Escape", "Escape", "Escape")
-    pump(0.5)
+    wait_for(lambda: focused() and focused()[-1][0] == "push button",
+             "the reader's focus back on the keypad")
 
 
 def check_extra_keys(app, keypad):
@@ -309,7 +320,8 @@ def check_extra_keys(app, keypad):
     off = find(keypad, "push button", "Off")
     check(off is not None and key_of(off) == "F", "Off still reports F")
     press(item)
-    pump(0.5)
+    wait_for(lambda: find(keypad, "push button", "Function key 5", showing=False),
+             "Function key 5 hidden in the compact layout")
 
 
 def check_program_key(app, keypad, events):
@@ -320,9 +332,10 @@ def check_program_key(app, keypad, events):
         return
     wait_for(lambda: dialog.getState().contains(pyatspi.STATE_ACTIVE),
              "the Program a Key dialog to be active")
-    pump(0.3)
-    activated = [name for kind, role, name, detail, data in events.take()
-                 if kind == "window:activate"]
+    activated = []
+    wait_for(lambda: activated.extend(name for kind, role, name, detail, data in events.take()
+                                      if kind == "window:activate") or
+             "Program a Key" in activated, "window:activate for Program a Key")
     check("Program a Key" in activated, "window:activate for Program a Key: %r" % activated)
     texts = labels(dialog)
     check("Function Name" in texts and "Function" in texts, "group-box captions: %r" % texts)
@@ -377,10 +390,13 @@ def check_function_key_run(display, keypad_window, events):
     events.take()
     xdotool("key", "F3")
     wait_for(lambda: display_value(display) == ("30", "30."), "the display to show 30.")
-    pump(0.5)
-    focused = [name for kind, role, name, detail, data in events.take()
-               if kind == "object:state-changed:focused" and role == "label" and detail == 1]
-    check(focused == ["30"], "the run was told once, by its result: %r" % focused)
+
+    def focused():
+        return [name for kind, role, name, detail, data in events.seen
+                if kind == "object:state-changed:focused" and role == "label" and detail == 1]
+
+    wait_for(lambda: "30" in focused(), "the result 30 told")
+    check(focused() == ["30"], "the run was told once, by its result: %r" % focused())
 
 
 def check_message_box(app, keypad, keypad_window):
@@ -397,7 +413,8 @@ def check_message_box(app, keypad, keypad_window):
     ok = find(alert, "push button", "OK")
     if ok:
         press(ok)
-        pump(0.5)
+        wait_for(lambda: not alert.getState().contains(pyatspi.STATE_SHOWING),
+                 "the error box to close")
 
 
 def calculator(program):

@@ -26,16 +26,14 @@ case $scenario in banner*) screen=640x480x24 ;; esac
 source "$(dirname "$0")/e2e_lib.sh"
 
 # Starts openbox and waits until it has named itself on the root window.
+# It is ended with the programs the script started, and only while it runs.
 start_openbox() {
     need_command openbox openbox
     openbox >/dev/null 2>&1 &
-    at_exit kill $!
-    for _ in $(seq 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return
-        sleep 0.1
-    done
-    fail "openbox did not start"
+    pids+=($!)
+    until_true "openbox to start" wm_ready
 }
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 # Fails unless the banner's window, with the frame sides left right top bottom around
 # it, stands centred on the 640 x 480 screen.
 banner_centred() {
@@ -66,23 +64,19 @@ help)
     [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
         fail "the viewer stands at $X,$Y ${WIDTH}x$HEIGHT, off the 1024x768 screen"
     keys_to "$viewer" Escape
-    for _ in $(seq 50); do
-        [ -z "$(xdotool search --onlyvisible --name '^Using Help$' 2>/dev/null || true)" ] && break
-        sleep 0.1
-    done
-    [ -z "$(xdotool search --onlyvisible --name '^Using Help$' 2>/dev/null || true)" ] ||
-        fail "Esc did not close the viewer"
+    until_true "Esc to close the viewer" window_gone 'Using Help'
     kill -0 "$running" || fail "the calculator ended with its help"
     keys_to "$keypad" F
     ends_with "$running" 0
     ;;
 keys)
     start
-    keys_to "$keypad" 2 plus 3 asterisk 4 equal ctrl+c
-    [ "$(xclip -o -selection clipboard)" = "20.000000" ] || fail "copied '$(xclip -o -selection clipboard)'"
+    copied=$(copied_after "$keypad" 2 plus 3 asterisk 4 equal)
+    [ "$copied" = "20.000000" ] || fail "copied '$copied'"
     printf 21 | xclip -i -selection clipboard
     keys_to "$keypad" c ctrl+v plus 2 1 equal ctrl+c
-    [ "$(xclip -o -selection clipboard)" = "42.000000" ] || fail "pasted 21 + 21 gave '$(xclip -o -selection clipboard)'"
+    copied=$(clipboard_other_than 21)
+    [ "$copied" = "42.000000" ] || fail "pasted 21 + 21 gave '$copied'"
     keys_to "$keypad" F
     ends_with "$running" 0
     ;;
@@ -115,7 +109,7 @@ second)
     ;;
 sigterm)
     start
-    keys_to "$keypad" 7 o
+    copied_after "$keypad" 7 o >/dev/null # the memory key handled
     kill -TERM "$running"
     timeout 20 tail --pid="$running" -f /dev/null || fail "SIGTERM did not end the program"
     grep -qx 'Mem 1=7.00000000000000' "$settings" || fail "SIGTERM did not save: $(cat "$settings" 2>/dev/null)"
@@ -123,43 +117,51 @@ sigterm)
 menus)
     start
     width() { xdotool getwindowgeometry --shell "$keypad" | sed -n 's/^WIDTH=//p'; }
+    wider() { [ "$(width)" -gt "$1" ]; }
+    narrower() { [ "$(width)" -lt "$1" ]; }
     compact=$(width)
     keys_to "$keypad" alt+c k # Configure, Extra function Keys
+    until_true "Alt+C, K to widen the window from $compact" wider "$compact"
     full=$(width)
-    [ "$full" -gt "$compact" ] || fail "Alt+C, K left the window $full wide (was $compact)"
     keys_to "$keypad" F10 Right Down Up Return # in the full layout F10 is Fn10: no menu
+    copied_after "$keypad" >/dev/null          # the keys handled, no menu open
     [ "$(width)" = "$full" ] || fail "F10 selected the menu bar in the full layout"
     keys_to "$keypad" alt Right Down Up Up Return # the bar, Configure, its last item but one
-    [ "$(width)" = "$compact" ] || fail "Alt alone, Right, Down, Up, Up, Enter kept $(width)"
+    until_true "Alt alone, Right, Down, Up, Up, Enter to narrow the window" narrower "$full"
+    [ "$(width)" = "$compact" ] || fail "Alt alone, Right, Down, Up, Up, Enter made it $(width)"
     keys_to "$keypad" F10 Right Down Up Up Return
-    [ "$(width)" = "$full" ] || fail "F10 did not select the bar in the compact layout"
-    keys_to "$keypad" c 5 alt+o c alt+m ctrl+c # Mem 2 +, then Mem 2 Recall
-    [ "$(xclip -o -selection clipboard)" = "5.0000000" ] ||
-        fail "Alt+O, Alt+M gave '$(xclip -o -selection clipboard)'"
+    until_true "F10 to select the bar in the compact layout" wider "$compact"
+    [ "$(width)" = "$full" ] || fail "F10, Right, Down, Up, Up, Enter made it $(width)"
+    copied=$(copied_after "$keypad" c 5 alt+o c alt+m) # Mem 2 +, then Mem 2 Recall
+    [ "$copied" = "5.0000000" ] || fail "Alt+O, Alt+M gave '$copied'"
     keys_to "$keypad" alt+h a
     about=$(window_named 'About Quorvane')
     [ -n "$about" ] || fail "Alt+H, A opened no About box"
     keys_to "$about" Return
+    until_true "Enter to close the About box" window_gone 'About Quorvane'
     keys_to "$keypad" F
     ends_with "$running" 0
     ;;
 ontop)
     start_openbox
+    above() { xprop -id "$keypad" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE; }
+    not_above() { ! above; }
     start
     keys_to "$keypad" ctrl+t
-    xprop -id "$keypad" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE || fail "Ctrl+T did not keep it on top"
+    until_true "Ctrl+T to keep it on top" above
     keys_to "$keypad" ctrl+t
-    xprop -id "$keypad" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE && fail "a second Ctrl+T left it on top"
+    until_true "a second Ctrl+T to take it off the top" not_above
     xdotool windowminimize --sync "$keypad"
-    sleep 0.5
     # The icon stands at the bottom left of the screen, 36 pixels square, 4 from the edges.
+    icon_shown() { [ -n "$(xdotool search --onlyvisible --pid "$running" 2>/dev/null |
+        while read -r w; do xdotool getwindowgeometry "$w"; done | grep -x '  Geometry: 36x36')" ]; }
+    until_true "the icon window" icon_shown
     xdotool mousemove 22 746 click --repeat 2 --delay 80 1
-    sleep 1
-    kill -0 "$running" || fail "the calculator ended when its icon was double-clicked"
     keypad=$(window_named 'Quorvane ver. 1.3a')
     [ -n "$keypad" ] || fail "the double click on the icon did not bring the keypad back"
-    keys_to "$keypad" c 6 asterisk 7 equal ctrl+c
-    [ "$(xclip -o -selection clipboard)" = "42.000000" ] || fail "6*7= gave '$(xclip -o -selection clipboard)'"
+    kill -0 "$running" || fail "the calculator ended when its icon was double-clicked"
+    copied=$(copied_after "$keypad" c 6 asterisk 7 equal)
+    [ "$copied" = "42.000000" ] || fail "6*7= gave '$copied'"
     keys_to "$keypad" F
     ends_with "$running" 0
     ;;
@@ -170,15 +172,11 @@ banner)
     running=$!
     banner=$(window_named 'Quorvane Ver 1.3')
     [ -n "$banner" ] || fail "the banner did not appear"
-    extents=""
-    for _ in $(seq 100); do
-        extents=$(xprop -id "$banner" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ,)
-        [ -n "$extents" ] && break
-        sleep 0.1
-    done
-    [ -n "$extents" ] || fail "openbox put no frame around the banner"
+    extents() { xprop -id "$banner" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
+    framed() { [ -n "$(extents)" ]; }
+    until_true "openbox to put a frame around the banner" framed
     # shellcheck disable=SC2086 # the four sides, left right top bottom
-    banner_centred "$banner" $extents
+    banner_centred "$banner" $(extents)
     keys_to "$banner" Return
     keypad=$(window_named 'Quorvane ver. 1.3a')
     [ -n "$keypad" ] || fail "the keypad window did not appear after the banner"

@@ -34,13 +34,29 @@ ends_with() {
 export XDG_CONFIG_HOME=$work/config
 settings=$XDG_CONFIG_HOME/quorvane/QUORVANE.INI
 
+# Every wait is for something the test expects, bounded: `until_true WHAT COMMAND...` runs
+# the command every twentieth of a second until it succeeds, and fails naming WHAT after
+# 20 seconds. A program handles the keys and clicks sent to it in their order, so a test
+# waits only where it reads what they did.
+until_true() {
+    local what=$1
+    shift
+    for _ in $(seq 400); do
+        "$@" 2>/dev/null && return 0
+        sleep 0.05
+    done
+    fail "waited 20 s for $what"
+}
+# Whether a visible window is titled exactly $1.
+window_shown() { [ -n "$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null || true)" ]; }
+window_gone() { ! window_shown "$1"; }
 # The first visible window whose title is exactly $1, waited for up to 20 seconds.
 window_named() {
     local found=""
-    for _ in $(seq 200); do
+    for _ in $(seq 400); do
         found=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
         [ -n "$found" ] && break
-        sleep 0.1
+        sleep 0.05
     done
     echo "$found"
 }
@@ -50,7 +66,30 @@ keys_to() {
     shift
     xdotool windowfocus --sync "$window"
     xdotool key --delay 50 "$@"
-    sleep 0.3
+}
+clipboard() { xclip -o -selection clipboard 2>/dev/null || true; }
+# What the clipboard holds once it holds something other than $1, waited for.
+clipboard_is_not() { [ "$(clipboard)" != "$1" ]; }
+clipboard_other_than() {
+    until_true "the clipboard to change from '$1'" clipboard_is_not "$1"
+    clipboard
+}
+# Puts a mark on the clipboard that no program writes, for clipboard_changed.
+mark_clipboard() { printf 'no copy yet' | xclip -i -selection clipboard >/dev/null 2>&1; }
+clipboard_changed() { clipboard_other_than 'no copy yet'; }
+# What the keypad $1 copies (Ctrl+C) after the keys that follow.
+copied_after() {
+    local window=$1
+    shift
+    mark_clipboard
+    keys_to "$window" "$@" ctrl+c
+    clipboard_changed
+}
+# The file $1 once it has been written whole: a program saves by renaming a whole file
+# into place, so the file is whole once it is there.
+written() {
+    until_true "$1 to be written" test -s "$1"
+    cat "$1"
 }
 # Starts openbox (ended at the end) and waits until it has named itself on the root window.
 start_openbox() {

@@ -33,9 +33,13 @@ timeout 20 "$source_dir/install" || fail "the second copy did not end quietly"
     fail "the second copy showed a window"
 
 # The drive box's arrow (right end of the box at 5,50, 48 wide), then the second entry.
+windows() { xdotool search --onlyvisible --pid "$installer" 2>/dev/null | wc -l; }
+list_dropped() { [ "$(windows)" -gt 1 ]; }
+list_closed() { [ "$(windows)" = 1 ]; }
 click 49 55
+until_true "the drive list to drop down" list_dropped
 xdotool key --clearmodifiers Home Down Return
-sleep 0.5
+until_true "Enter to choose a drive and close the list" list_closed
 [ ! -d "$work/two/QUORVANE" ] || fail "picking a drive installed something"
 
 click_ok

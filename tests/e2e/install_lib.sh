@@ -19,17 +19,12 @@ px() { echo $(( X + $1 * WIDTH / 126 )); }
 py() { echo $(( Y + $2 * HEIGHT / 103 )); }
 click() {
     xdotool mousemove --sync "$(px "$1" "$2")" "$(py "$1" "$2")" click 1
-    sleep 0.3
 }
 # OK at 70,10, 50 x 14.
 click_ok() { click 95 17; }
 
-# Waits up to 10 seconds for the installer to end; fails if it stays.
+# Waits up to 20 seconds for the installer to end; fails if it stays or ends with an error.
 installer_ends() {
-    for _ in $(seq 1 50); do
-        kill -0 "$installer" 2>/dev/null || break
-        sleep 0.2
-    done
-    kill -0 "$installer" 2>/dev/null && fail "the installer window stayed open after OK"
+    timeout 20 tail --pid="$installer" -f /dev/null || fail "the installer window stayed open after OK"
     wait "$installer" || fail "the installer ended with an error"
 }

@@ -11,7 +11,7 @@ program=$1
 source "$(dirname "$0")/e2e_lib.sh"
 
 start
-sleep 0.3
+copied_after "$keypad" >/dev/null # laid out and answering keys
 
 # Where the buttons are: the compact layout at precision 8 spans 253 x 143 layout units
 # below the menu bar, 4 units across and 8 down to a measure of pixels. The measures
@@ -31,7 +31,6 @@ click_button() { # left, top and width in layout units, as the layout places the
     local x=$((X + $1 * unit_x / 4 + $3 * unit_x / 4 / 2))
     local y=$((Y + menu + $2 * unit_y / 8 + 14 * unit_y / 8 / 2))
     xdotool mousemove --sync "$x" "$y" click 1
-    sleep 0.3
 }
 
 # Where the dropped-down key list stands: a window of its own, below the name field and
@@ -43,11 +42,11 @@ dropped_list() {
         [ "$w" = "$keypad" ] || [ "$w" = "$dialog" ] || { echo "$w"; return; }
     done
 }
+list_dropped() { [ -n "$(dropped_list)" ]; }
+list_closed() { [ -z "$(dropped_list)" ]; }
 list_geometry() {
-    local list=""
-    for _ in $(seq 50); do list=$(dropped_list); [ -n "$list" ] && break; sleep 0.1; done
-    [ -n "$list" ] || fail "no dropped-down key list"
-    xdotool getwindowgeometry --shell "$list"
+    until_true "the dropped-down key list" list_dropped
+    xdotool getwindowgeometry --shell "$(dropped_list)"
 }
 
 # 21 typed first: the "*" recorded next has a number to work on.
@@ -60,23 +59,21 @@ eval "$(list_geometry | sed 's/^/LIST_/')"
 [ "$LIST_Y" -gt "$DIALOG_Y" ] && [ "$LIST_X" -ge "$DIALOG_X" ] ||
     fail "the list dropped at opening stands at $LIST_X,$LIST_Y, outside its dialog at $DIALOG_X,$DIALOG_Y"
 xdotool key --delay 80 Down Return # Fn1: the first Down marks the first entry
-sleep 0.3
+until_true "Enter to choose Fn1 and close the list" list_closed
 # Each field takes a click, then typing: the name field just above where the list dropped.
 xdotool mousemove --sync $((LIST_X + 20)) $((LIST_Y - 5)) click 1
-sleep 0.2
+mark_clipboard
 xdotool key --delay 60 ctrl+a
 xdotool type --delay 60 Double
 xdotool key --delay 60 shift+Home alt+e c # the dialog's Edit menu from the keyboard: Copy
-sleep 0.3
-[ "$(xclip -o -selection clipboard)" = "Double" ] ||
-    fail "Alt+E, C in the name field copied '$(xclip -o -selection clipboard)'"
+copied=$(clipboard_changed)
+[ "$copied" = "Double" ] || fail "Alt+E, C in the name field copied '$copied'"
 click_button 180 105 30 # *
 click_button 180 65 30  # 2
 click_button 180 125 30 # =
 # The program field: its bottom edge 8 dialog units and its top 20 above the dialog's
 # bottom, so 25 pixels up lies inside it for units of 10 to 25 pixels a line.
 xdotool mousemove --sync $((LIST_X + 20)) $((DIALOG_Y + DIALOG_HEIGHT - 25)) click 1
-sleep 0.2
 xdotool key --delay 60 End
 xdotool type --delay 60 '+ 1 ='
 # The list's arrow drops it again, where it dropped at opening.
@@ -86,15 +83,12 @@ eval "$(list_geometry | sed 's/^/LIST_/')"
 [ "$LIST_Y" = "$first_list_y" ] ||
     fail "the list dropped at opening stood at y $first_list_y, dropped again at $LIST_Y"
 xdotool key Escape
-sleep 0.2
+until_true "Esc to close the list" list_closed
 keys_to "$dialog" Return # End Programming, the default button
-sleep 0.3
-[ -z "$(xdotool search --onlyvisible --name '^Program a Key$' 2>/dev/null || true)" ] ||
-    fail "End Programming left the dialog open"
+until_true "End Programming to close the dialog" window_gone 'Program a Key'
 
-keys_to "$keypad" c 2 1 F1 ctrl+c
-[ "$(xclip -o -selection clipboard)" = "43.000000" ] ||
-    fail "21 and F1 gave '$(xclip -o -selection clipboard)'"
+copied=$(copied_after "$keypad" c 2 1 F1)
+[ "$copied" = "43.000000" ] || fail "21 and F1 gave '$copied'"
 keys_to "$keypad" F
 timeout 20 tail --pid="$running" -f /dev/null || fail "Off did not end the program"
 grep -qx 'Fn1 name=Double' "$settings" || fail "no Fn1 name in: $(cat "$settings")"

@@ -43,7 +43,7 @@ Mem 1=3'
 case $scenario in
 windowclose)
     start
-    keys_to "$keypad" 7 o
+    copied_after "$keypad" 7 o >/dev/null # the memory key handled
     xdotool windowclose "$keypad"
     ends_with "$running" 0
     grep -qx 'Mem 1=7.00000000000000' "$settings" || fail "not saved: $(cat "$settings" 2>/dev/null)"

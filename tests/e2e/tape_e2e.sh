@@ -19,20 +19,33 @@ scenario=$2
 source "$(dirname "$0")/e2e_lib.sh"
 tape_file=$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP
 
-# Opens a menu of the keypad's menu bar by clicking its title and chooses the item with
-# the underlined letter. Edit's title is at the left, Configure's after it.
-menu_item() {
-    local title_x
+# The calculator's visible windows, one a line.
+shown_windows() { xdotool search --onlyvisible --class quorvane 2>/dev/null | sort || true; }
+# The window shown beyond those listed in $1 (a menu dropped down), if any.
+new_window() { comm -13 <(printf '%s\n' "$1") <(shown_windows) | head -n 1; }
+menu_dropped() { [ -n "$(new_window "$1")" ]; }
+hidden() { ! shown_windows | grep -qx "$1"; }
+# Opens a menu of the keypad's menu bar by clicking its title; sets menu to its window.
+# Edit's title is at the left, Configure's after it.
+open_menu() {
+    local title_x before
     case $1 in
     edit) title_x=20 ;;
     configure) title_x=75 ;;
     esac
     eval "$(xdotool getwindowgeometry --shell "$keypad")"
+    before=$(shown_windows)
     # From elsewhere: a move to where the pointer already is never ends its --sync.
     xdotool mousemove 0 0 mousemove --sync $((X + title_x)) $((Y + 8)) click 1
-    sleep 0.4
+    until_true "the $1 menu to drop down" menu_dropped "$before"
+    menu=$(new_window "$before")
+}
+# Chooses the item of menu $1 with the underlined letter $2; the menu has closed when
+# this returns, so the keys that follow go to the window again.
+menu_item() {
+    open_menu "$1"
     xdotool key "$2"
-    sleep 0.5
+    until_true "the $1 menu to close after $2" hidden "$menu"
 }
 # Puts a path into the file dialog titled $1 and accepts it. The path is pasted whole:
 # typed letter by letter, the name field's completion would take some of the keys. A
@@ -41,9 +54,7 @@ answer_file_dialog() {
     local dialog
     dialog=$(window_named "$1")
     [ -n "$dialog" ] || fail "no file dialog \"$1\""
-    sleep 0.7 # the dialog fills its name field once it has read the folder
-    printf %s "$2" | xclip -i -selection clipboard >/dev/null 2>&1
-    keys_to "$dialog" ctrl+a ctrl+v
+    until_true "the name field of \"$1\" to take $2" field_takes "$dialog" "$2"
     for _ in 1 2 3; do
         xdotool key Return
         for _ in $(seq 10); do
@@ -53,31 +64,31 @@ answer_file_dialog() {
     done
     fail "the file dialog \"$1\" stayed open"
 }
+# Pastes $2 into the focused field of window $1 and copies it back: true when the field
+# holds $2 (the dialog's field has the focus and took the paste).
+field_takes() {
+    printf %s "$2" | xclip -i -selection clipboard >/dev/null 2>&1
+    keys_to "$1" ctrl+a ctrl+v
+    mark_clipboard
+    xdotool key ctrl+a ctrl+c
+    for _ in $(seq 20); do
+        clipboard_is_not 'no copy yet' && break
+        sleep 0.05
+    done
+    [ "$(clipboard)" = "$2" ]
+}
 # What the name field of the file dialog titled $1 holds: "zz" is typed at its end, the
 # whole field copied, and the "zz" taken off again.
 name_field_of() {
-    local dialog text=""
+    local dialog text
     dialog=$(window_named "$1")
     [ -n "$dialog" ] || fail "no file dialog \"$1\""
-    printf '' | xclip -i -selection clipboard >/dev/null 2>&1
+    mark_clipboard
     keys_to "$dialog" End z z ctrl+a ctrl+c
-    for _ in $(seq 50); do
-        text=$(clipboard 2>/dev/null || true)
-        [ "${text%zz}" != "$text" ] && break
-        sleep 0.1
-    done
+    text=$(clipboard_changed)
     [ "${text%zz}" != "$text" ] || fail "the name field of \"$1\" could not be read: '$text'"
     echo "${text%zz}"
 }
-# The file $1 once it has been written: the program writes it after its dialog has gone.
-written() {
-    for _ in $(seq 50); do
-        [ -s "$1" ] && break
-        sleep 0.1
-    done
-    cat "$1" 2>/dev/null || true
-}
-clipboard() { xclip -o -selection clipboard; }
 off() {
     keys_to "$keypad" F
     timeout 20 tail --pid="$running" -f /dev/null || fail "Off did not end the program"
@@ -88,19 +99,23 @@ keys)
     start_openbox
     start
     keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
-    keys_to "$keypad" alt+Down Down Down Escape ctrl+c
-    [ "$(clipboard)" = 20.000000 ] || fail "moving over the tape picked '$(clipboard)'"
-    keys_to "$keypad" alt+Down Down Down Return ctrl+c
-    [ "$(clipboard)" = 5.0000000 ] || fail "Enter on the tape's 5 gave '$(clipboard)'"
+    copied=$(copied_after "$keypad" alt+Down Down Down Escape)
+    [ "$copied" = 20.000000 ] || fail "moving over the tape picked '$copied'"
+    copied=$(copied_after "$keypad" alt+Down Down Down Return)
+    [ "$copied" = 5.0000000 ] || fail "Enter on the tape's 5 gave '$copied'"
+    mark_clipboard
     keys_to "$keypad" alt+e t
-    [ "$(clipboard)" = "$(printf '5.\n20.\n20.')" ] || fail "the tape after the pick: '$(clipboard)'"
+    copied=$(clipboard_changed)
+    [ "$copied" = "$(printf '5.\n20.\n20.')" ] || fail "the tape after the pick: '$copied'"
     off
     ;;
 copy)
     start
     keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
+    mark_clipboard
     menu_item edit t
-    [ "$(clipboard)" = "$(printf '5.\n20.')" ] || fail "Copy tape gave '$(clipboard)'"
+    copied=$(clipboard_changed)
+    [ "$copied" = "$(printf '5.\n20.')" ] || fail "Copy tape gave '$copied'"
     off
     ;;
 save)
@@ -132,8 +147,10 @@ keep)
         fail "kept tape: $(cat "$tape_file" 2>/dev/null)"
     grep -qx 'Keep tape=Yes' "$settings" || fail "no Keep tape in: $(cat "$settings")"
     start
+    mark_clipboard
     menu_item edit t
-    [ "$(clipboard)" = "$(printf '5.\n20.')" ] || fail "the kept tape came back as '$(clipboard)'"
+    copied=$(clipboard_changed)
+    [ "$copied" = "$(printf '5.\n20.')" ] || fail "the kept tape came back as '$copied'"
     menu_item configure p
     [ ! -e "$tape_file" ] || fail "turning Keep tape off left its file"
     off
@@ -153,16 +170,16 @@ programs)
     box=$(window_named 'Quorvane')
     [ -n "$box" ] || fail "Import asked nothing"
     keys_to "$box" Return # Yes, the default
-    keys_to "$keypad" 1 0 0 F1 ctrl+c
-    [ "$(clipboard)" = "120.00000" ] || fail "100 and the imported Fn1 gave '$(clipboard)'"
+    copied=$(copied_after "$keypad" 1 0 0 F1)
+    [ "$copied" = "120.00000" ] || fail "100 and the imported Fn1 gave '$copied'"
 
     menu_item edit i
     answer_file_dialog 'Import programs' "$work/bad.ini"
     box=$(window_named 'Quorvane')
     [ -n "$box" ] || fail "a faulty set was not refused with a message"
     keys_to "$box" Return
-    keys_to "$keypad" c 1 0 0 F1 ctrl+c
-    [ "$(clipboard)" = "120.00000" ] || fail "the refused set changed Fn1: '$(clipboard)'"
+    copied=$(copied_after "$keypad" c 1 0 0 F1)
+    [ "$copied" = "120.00000" ] || fail "the refused set changed Fn1: '$copied'"
 
     menu_item edit x
     answer_file_dialog 'Export programs' "$work/out.ini"
@@ -171,15 +188,20 @@ programs)
     grep -qx 'Fn2=/ 1.2 =' "$work/out.ini" || fail "export: $(cat "$work/out.ini")"
     [ "$(grep -c = "$work/out.ini")" = 22 ] || fail "the export does not hold 22 keys"
 
+    before=$(shown_windows)
     keys_to "$keypad" p
     dialog=$(window_named 'Program a Key')
     [ -n "$dialog" ] || fail "P opened no dialog"
+    until_true "the dialog's key list to drop down" menu_dropped "$(printf '%s\n' "$before" "$dialog")"
+    list=$(new_window "$(printf '%s\n' "$before" "$dialog")")
     xdotool key Escape # the dialog's dropped-down key list
-    menu_item edit i   # greyed: nothing opens
-    sleep 0.5
-    [ -z "$(xdotool search --onlyvisible --name '^Import programs$' 2>/dev/null || true)" ] ||
-        fail "Import opened while the Program-a-Key dialog was open"
-    xdotool key Escape # the menu
+    until_true "Esc to close the key list" hidden "$list"
+    open_menu edit
+    xdotool key i Escape # greyed: nothing opens, and Esc closes the menu
+    until_true "Esc to close the Edit menu" hidden "$menu"
+    # A dialog the i had opened would hold the keypad's keys: a copy shows it did not.
+    copied_after "$keypad" >/dev/null
+    window_gone 'Import programs' || fail "Import opened while the Program-a-Key dialog was open"
     off
     grep -qx 'Fn1 name=add VAT' "$settings" || fail "no imported Fn1 in: $(cat "$settings")"
     ;;

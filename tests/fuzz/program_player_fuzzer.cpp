@@ -14,6 +14,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/commands.h"
 #include "programs/code_points.h"
 #include "programs/command_route.h"
 #include "programs/program_key.h"
@@ -59,8 +60,7 @@ void Press(tools::KeysSession& session, CountingRoute& counting, int index) {
     bool recording = session.recorder.state.recording;
     std::size_t before = programs::RecordedLength(session.recorder);
     counting.commands = 0;
-    tools::RunCommand(session,
-                      static_cast<programs::CalcCommand>(programs::kFirstKeyCommand + index));
+    tools::RunCommand(session, static_cast<programs::CalcCommand>(core::kCmdFunctionKey1 + index));
     Check(counting.commands <= kFuzzPressLimit);
     Check(session.recorder.state.recording == recording);
     // While recording, a press adds its token and nothing else.

@@ -1,5 +1,5 @@
 // The settings reader over arbitrary file bytes: reading never fails, what is read keeps
-// its limits, the save that follows holds all 36 keys as written, and a second round of
+// its limits, the save that follows holds every key as written, and a second round of
 // reading and saving changes nothing more.
 #include "platform/system/profile.h"
 #include "programs/code_points.h"
@@ -59,14 +59,14 @@ std::string SaveRound(std::string_view bytes) {
     platform::Profile saved;
     platform::LoadProfileText(saved, text);
     const char missing[] = "\x01 missing";
-    for (const shell::SettingKey& row : shell::kSettingKeys) {
+    for (const shell::SettingKey& row : shell::SettingKeys()) {
         char written[1024];
         char read_back[1024];
         platform::ProfileReadString(profile, row.section, row.key, missing, written,
                                     sizeof written);
         platform::ProfileReadString(saved, row.section, row.key, missing, read_back,
                                     sizeof read_back);
-        Require(std::strcmp(read_back, missing) != 0);
+        Require(row.written == shell::Written::OnceSet || std::strcmp(read_back, missing) != 0);
         Require(Trimmed(written) == Trimmed(read_back));
     }
     return text;

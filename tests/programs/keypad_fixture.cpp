@@ -1,4 +1,5 @@
 #include "keypad_fixture.h"
+#include "core/commands.h"
 
 #include "platform/app/application.h"
 #include "platform/window/message_queue.h"
@@ -75,7 +76,7 @@ void KeypadTest::SetUp() {
     if (Dialog())
         SendMessage(Dialog(), WM_COMMAND, IDCANCEL, 0);
     if (shell_.settings.extra_keys)
-        SendMessage(Keypad(), WM_COMMAND, resources::kMenuExtraKeys, 0);
+        SendMessage(Keypad(), WM_COMMAND, core::kCmdExtraKeys, 0);
     for (int number = 1; number <= programs::kKeyCount; ++number)
         StoreKey(number, "", "");
     SendMessage(Keypad(), WM_COMMAND, 5022, 0); // C: a cleared calculator
@@ -90,7 +91,7 @@ void KeypadTest::TearDown() {
 }
 
 void KeypadTest::OpenDialog() {
-    Click(Button(resources::kProgramButton));
+    Click(Button(core::kCmdProgram));
     ASSERT_NE(Dialog(), nullptr);
 }
 
@@ -105,7 +106,7 @@ void KeypadTest::StoreKey(int number, const char* name, const char* program) {
     programs::SetKeyProgram(key, program);
     char label[programs::kNameBytes + 1];
     programs::KeyLabel(key, number, label);
-    SetDlgItemText(Keypad(), resources::kFunctionKey1 + number - 1, label);
+    SetDlgItemText(Keypad(), core::kCmdFunctionKey1 + number - 1, label);
 }
 
 } // namespace programs_test

@@ -1,5 +1,6 @@
 // The dialog's Edit menu: its items follow the focused control when the menu opens, Cut,
 // Copy and Paste go to the focused field, Delete empties the program or the name.
+#include "core/commands.h"
 #include "keypad_fixture.h"
 
 #include "platform/desktop/clipboard.h"
@@ -18,8 +19,7 @@ class EditMenuTest : public KeypadTest {
     std::string EditItems() {
         OpenFirstMenu(Dialog());
         std::string items;
-        for (int item : {resources::kMenuCut, resources::kMenuCopy, resources::kMenuPaste,
-                         resources::kMenuDelete})
+        for (int item : {core::kCmdCut, core::kCmdCopy, core::kCmdPaste, core::kCmdDelete})
             items += (GetMenuState(GetMenu(Dialog()), static_cast<std::uint16_t>(item)) & MF_GRAYED)
                          ? '0'
                          : '1';

@@ -1,5 +1,6 @@
 // Recording from the keypad into the chosen key, End Programming and Cancel, through the
 // real keypad window and real Qt input.
+#include "core/commands.h"
 #include "keypad_fixture.h"
 
 #include "platform/window/beep.h"
@@ -17,7 +18,7 @@ using namespace platform;
 class RecordTest : public KeypadTest {
   protected:
     int ExtraKeysGreyed() {
-        return (GetMenuState(GetMenu(Keypad()), resources::kMenuExtraKeys) & MF_GRAYED) != 0;
+        return (GetMenuState(GetMenu(Keypad()), core::kCmdExtraKeys) & MF_GRAYED) != 0;
     }
     const char* Working(int number) { return shell_.recorder.working.keys[number - 1].program; }
 };
@@ -35,14 +36,14 @@ TEST_F(RecordTest, KeypadClicksRecordIntoFn1AndEndProgrammingStoresAndLabels) {
     EXPECT_EQ(Text(NameField()), "Fn1");
     ClickKeys({'1', '2', '+', '3', '='});
     EXPECT_EQ(Text(ProgramField()), "12 + 3 = ");
-    EXPECT_EQ(Text(Button(resources::kDisplayTape)).substr(10), "15.");
+    EXPECT_EQ(Text(Button(core::kCmdDisplayTape)).substr(10), "15.");
 
     Type(NameField(), "\b\b\bSum");
     Click(DialogItem(resources::kEndProgramming));
     EXPECT_EQ(Dialog(), nullptr);
     EXPECT_STREQ(Stored(1).program, "12 + 3 = ");
     EXPECT_STREQ(Stored(1).name, "Sum");
-    EXPECT_EQ(Text(Button(resources::kFunctionKey1)), "Sum");
+    EXPECT_EQ(Text(Button(core::kCmdFunctionKey1)), "Sum");
     EXPECT_FALSE(ExtraKeysGreyed());
     EXPECT_FALSE(shell_.recorder.state.recording);
 }
@@ -100,7 +101,7 @@ TEST_F(RecordTest, SecondPressOfProgramBeepsAndChangesNothing) {
     ChooseEntry(KeyList(), 1);
     WindowHandle first = Dialog();
     unsigned long beeps = BeepCount();
-    Click(Button(resources::kProgramButton));
+    Click(Button(core::kCmdProgram));
     EXPECT_EQ(BeepCount(), beeps + 1);
     EXPECT_EQ(Dialog(), first);
     EXPECT_EQ(Text(NameField()), "Fn2");
@@ -141,7 +142,7 @@ TEST_F(RecordTest, TypedNameIsTakenOverWhenAnotherKeyIsChosen) {
     EXPECT_EQ(Text(NameField()), "Fn3");
     Click(DialogItem(resources::kEndProgramming));
     EXPECT_STREQ(Stored(2).name, "Tax");
-    EXPECT_EQ(Text(Button(resources::kFunctionKey1 + 1)), "Tax");
+    EXPECT_EQ(Text(Button(core::kCmdFunctionKey1 + 1)), "Tax");
 }
 
 // Once the list is dropped down again it shows the name typed so far.
@@ -166,7 +167,7 @@ TEST_F(RecordTest, DeletedNameLabelsTheButtonByDefault) {
     EXPECT_EQ(ListEntries(KeyList()), "Fn1|Fn2|Fn3|Fn4");
     Click(DialogItem(resources::kEndProgramming));
     EXPECT_STREQ(Stored(2).name, "");
-    EXPECT_EQ(Text(Button(resources::kFunctionKey1 + 1)), "Fn2");
+    EXPECT_EQ(Text(Button(core::kCmdFunctionKey1 + 1)), "Fn2");
 }
 
 // Enter presses End Programming without moving the focus out of the field being typed
@@ -217,8 +218,8 @@ TEST_F(RecordTest, CancelAfterRecordingAndRenamingChangesNothing) {
         EXPECT_STREQ(Stored(1).name, "Old");
         EXPECT_STREQ(Stored(1).program, "5 + ");
         EXPECT_STREQ(Stored(2).program, "7");
-        EXPECT_EQ(Text(Button(resources::kFunctionKey1)), "Old");
-        EXPECT_EQ(Text(Button(resources::kFunctionKey1 + 1)), "Fn2");
+        EXPECT_EQ(Text(Button(core::kCmdFunctionKey1)), "Old");
+        EXPECT_EQ(Text(Button(core::kCmdFunctionKey1 + 1)), "Fn2");
         EXPECT_FALSE(ExtraKeysGreyed());
         EXPECT_FALSE(shell_.recorder.state.recording);
     }
@@ -232,7 +233,7 @@ TEST_F(RecordTest, ListedKeysFollowTheExtraKeysOption) {
     Click(DialogItem(resources::kEndProgramming));
     EXPECT_STREQ(Stored(7).program, "7");
 
-    SendMessage(Keypad(), WM_COMMAND, resources::kMenuExtraKeys, 0);
+    SendMessage(Keypad(), WM_COMMAND, core::kCmdExtraKeys, 0);
     OpenDialog();
     EXPECT_EQ(ListEntries(KeyList()), "Fn1|Fn2|Fn3|Fn4|Fn5|Fn6|Seven|Fn8|Fn9|Fn10|Fn11");
     ChooseEntry(KeyList(), 10);

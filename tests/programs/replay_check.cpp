@@ -85,7 +85,7 @@ Step ChooseStep(Chooser& chooser, bool for_program) {
     } else if (kind <= 13) {
         // The other function keys (a stored program names only keys after its own).
         int key = 2 + chooser.Choose(programs::kKeyCount - 1);
-        step.command = static_cast<CalcCommand>(programs::kFirstKeyCommand + key - 1);
+        step.command = static_cast<CalcCommand>(core::kCmdFunctionKey1 + key - 1);
         step.script = "<Fn" + std::to_string(key) + ">";
     } else if (kind == 14) {
         step.command = core::kCmdClearEntry;
@@ -209,7 +209,7 @@ void Replay(Run& run, const std::string& program) {
     tools::KeysSession& session = *run.session;
     Restore(session, run.start);
     programs::SetKeyProgram(session.stored.keys[0], program.c_str());
-    tools::RunCommand(session, static_cast<CalcCommand>(programs::kFirstKeyCommand));
+    tools::RunCommand(session, static_cast<CalcCommand>(core::kCmdFunctionKey1));
     programs::SetKeyProgram(session.stored.keys[0], "");
 }
 

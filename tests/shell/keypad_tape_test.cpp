@@ -1,11 +1,11 @@
 // The real keypad window with a kept tape: put back at start-up below the display, saved
 // at the end of the run beside the settings file, and removed when the option is turned
 // off; and the program sets' Import greyed while the Program-a-Key dialog is open.
+#include "core/commands.h"
 #include "keypad_window_fixture.h"
 
 #include "platform/window/beep.h"
 #include "platform/window/menu.h"
-#include "resources/resource_ids.h"
 #include "shell/dialog_calls.h"
 #include "shell/save_and_quit.h"
 
@@ -25,11 +25,11 @@ class KeypadTapeTest : public KeypadWindowTest {
         return text.str();
     }
     int TapeCount() const {
-        return static_cast<int>(SendDlgItemMessage(shell::TheShell().window,
-                                                   resources::kDisplayTape, CB_GETCOUNT, 0, 0));
+        return static_cast<int>(
+            SendDlgItemMessage(shell::TheShell().window, core::kCmdDisplayTape, CB_GETCOUNT, 0, 0));
     }
     int KeepTapeMarked() const {
-        return GetMenuState(shell::TheShell().menu, resources::kMenuKeepTape) & MF_CHECKED;
+        return GetMenuState(shell::TheShell().menu, core::kCmdKeepTape) & MF_CHECKED;
     }
 };
 
@@ -67,14 +67,14 @@ TEST_F(KeypadTapeTest, ATapeNeverKeptLeavesNoFileAndTheSettingsTheir36Keys) {
 TEST_F(KeypadTapeTest, TurningTheOptionOnKeepsTheTapeAndOffRemovesItsFile) {
     shell::KeypadShell& shell = Start();
     Type("6=");
-    SendMessage(shell.window, WM_COMMAND, resources::kMenuKeepTape, 0);
+    SendMessage(shell.window, WM_COMMAND, core::kCmdKeepTape, 0);
     Run();
     EXPECT_EQ(KeepTapeMarked(), MF_CHECKED);
     // What the end of a run saves, the run going on afterwards.
     EXPECT_TRUE(shell::SaveSettings(shell, nullptr));
     EXPECT_EQ(ReadTape(), "           6.\n");
 
-    SendMessage(shell.window, WM_COMMAND, resources::kMenuKeepTape, 0);
+    SendMessage(shell.window, WM_COMMAND, core::kCmdKeepTape, 0);
     Run();
     EXPECT_EQ(KeepTapeMarked(), 0);
     EXPECT_FALSE(std::filesystem::exists(TapePath())) << "removed at once";
@@ -110,16 +110,16 @@ TEST_F(KeypadTapeTest, ImportIsGreyedWhileTheProgramKeyDialogIsOpen) {
     WindowHandle dialog = shell::ProgramKeyDialog();
     ASSERT_NE(dialog, nullptr);
     SendMessage(shell.window, WM_INITMENU, reinterpret_cast<WParam>(shell.menu), 0);
-    EXPECT_EQ(GetMenuState(shell.menu, resources::kMenuImportPrograms) & MF_GRAYED, MF_GRAYED);
-    EXPECT_EQ(GetMenuState(shell.menu, resources::kMenuExportPrograms) & MF_GRAYED, 0);
+    EXPECT_EQ(GetMenuState(shell.menu, core::kCmdImportPrograms) & MF_GRAYED, MF_GRAYED);
+    EXPECT_EQ(GetMenuState(shell.menu, core::kCmdExportPrograms) & MF_GRAYED, 0);
     unsigned long beeps = BeepCount();
-    SendMessage(shell.window, WM_COMMAND, resources::kMenuImportPrograms, 0);
+    SendMessage(shell.window, WM_COMMAND, core::kCmdImportPrograms, 0);
     EXPECT_EQ(BeepCount(), beeps + 1) << "refused, with no file dialog";
 
     SendMessage(dialog, WM_COMMAND, 2, 0); // Cancel
     Run();
     SendMessage(shell.window, WM_INITMENU, reinterpret_cast<WParam>(shell.menu), 0);
-    EXPECT_EQ(GetMenuState(shell.menu, resources::kMenuImportPrograms) & MF_GRAYED, 0);
+    EXPECT_EQ(GetMenuState(shell.menu, core::kCmdImportPrograms) & MF_GRAYED, 0);
 }
 
 } // namespace

@@ -211,3 +211,57 @@ TEST(SettingsWrite, KeepTapeIsWrittenOnlyOnceTurnedOn) {
     shell::ReadShellSettings(settings, keys, profile, shell::WindowPosition{});
     EXPECT_FALSE(settings.keep_tape);
 }
+
+namespace {
+
+struct RoundTripCase {
+    const char* name;
+    std::string before; // the file as found
+    std::string after;  // the file once read and saved
+};
+
+// Every key of the file, with values a save writes back unchanged.
+std::string FullFile(const std::string& extra_keys_value) {
+    return "; kept by hand\n\n\n[Initial position]\nX pos=-12\nY pos=480\nIcon X pos=700\n"
+           "Icon Y pos=-32768\nOn top=Yes\nUser positions icon=No\n\n\n"
+           "[Memory]\nMem 1=-0.250000000000000\nMem 2=1.23456789012345e+100\n\n\n"
+           "[Program keys]\nFn1 name=Double\nFn1=*2=\nFn2 name=Tax\nFn2=<M1R>*1.15=\n"
+           "Fn3 name=\nFn3=\nFn4 name=\nFn4=\nFn5 name=\nFn5=\nFn6 name=\nFn6=\nFn7 name=\n"
+           "Fn7=\nFn8 name=\nFn8=\nFn9 name=\nFn9=\nFn10 name=\nFn10=\n"
+           "Fn11 name=Fifteen chars!!\nFn11=(1+2)/3=\n\n\n"
+           "[Precision]\nNo. of significant figures=12\n\n\n"
+           "[Font]\nFont name=Liberation Sans\nFont size=14\nItalic=Yes\nWeight=400\n\n\n"
+           "[Extra function keys]\nShow extra function keys=" +
+           extra_keys_value +
+           "\n\n\n"
+           "[Other]\nKeep=this\n\n\n[Tape]\nKeep tape=Yes\n";
+}
+
+// A file read and saved again is the same file, byte for byte: every key, the comments,
+// the sections of others and the place of each. Names take the spelling a save writes.
+TEST(SettingsWrite, AFullFileReadAndSavedStaysByteForByte) {
+    const RoundTripCase cases[] = {
+        {"as saved", FullFile("Yes"), FullFile("Yes")},
+        {"a value read loosely", FullFile("yes"), FullFile("Yes")},
+        {"case of names", "[initial POSITION]\nx pos=5\n[TAPE]\nkeep TAPE=no\n",
+         "[initial POSITION]\nX pos=5\nY pos=9\nIcon X pos=-32768\nIcon Y pos=-32768\n"
+         "On top=No\nUser positions icon=No\n\n\n[TAPE]\nKeep tape=No\n\n\n"
+         "[Memory]\nMem 1=0.00000000000000\nMem 2=0.00000000000000\n\n\n[Program keys]\n"
+         "Fn1 name=\nFn1=\nFn2 name=\nFn2=\nFn3 name=\nFn3=\nFn4 name=\nFn4=\nFn5 name=\n"
+         "Fn5=\nFn6 name=\nFn6=\nFn7 name=\nFn7=\nFn8 name=\nFn8=\nFn9 name=\nFn9=\n"
+         "Fn10 name=\nFn10=\nFn11 name=\nFn11=\n\n\n[Precision]\nNo. of significant figures=8\n"
+         "\n\n[Font]\nFont name=MS Sans Serif\nFont size=8\nItalic=No\nWeight=700\n\n\n"
+         "[Extra function keys]\nShow extra function keys=No\n"},
+    };
+    for (const RoundTripCase& c : cases) {
+        platform::Profile profile;
+        platform::LoadProfileText(profile, c.before);
+        shell::ShellSettings settings;
+        programs::StoredKeys keys;
+        shell::ReadShellSettings(settings, keys, profile, {3, 9});
+        shell::WriteShellSettings(settings, keys, profile);
+        EXPECT_EQ(platform::ProfileText(profile), c.after) << c.name;
+    }
+}
+
+} // namespace

@@ -64,9 +64,9 @@ TEST(MemoryHostTest, ClipboardMenuCaptionsAndCounts) {
     EXPECT_TRUE(host.ClipboardGetText(4, text));
     EXPECT_EQ(text, "1234");
 
-    EXPECT_TRUE(host.MenuItemEnabled(core::kMenuPaste));
-    host.EnableMenuItem(core::kMenuPaste, false);
-    EXPECT_FALSE(host.MenuItemEnabled(core::kMenuPaste));
+    EXPECT_TRUE(host.MenuItemEnabled(core::kCmdPaste));
+    host.EnableMenuItem(core::kCmdPaste, false);
+    EXPECT_FALSE(host.MenuItemEnabled(core::kCmdPaste));
 
     EXPECT_EQ(host.ButtonCaption(11), "Mem  1 &Recall");
     EXPECT_EQ(host.ButtonCaption(12), "Mem  2 Recall");

@@ -3,6 +3,7 @@
 // installer). Not shipped.
 //   quorvane-demo <template> [--minimised]
 // with template 501, 5039, 512, 112 or 101; it ends when the window is closed.
+#include "core/commands.h"
 #include "info/about_icon_frame.h"
 #include "platform/app/application.h"
 #include "platform/draw/draw_context.h"
@@ -106,10 +107,10 @@ int main(int argc, char** argv) {
     Register(resources::kKeypadClass, KeypadProc, resources::kProgramIcon, resources::kKeypadMenu);
     Register(resources::kInstallClass, InstallProc, resources::kInstallIcon, 0);
     WindowHandle keypad = CreateDialog(resources::kKeypadDialog, nullptr, nullptr);
-    CheckMenuItem(GetMenu(keypad), resources::kMenuPrecision8, MF_CHECKED);
-    SendDlgItemMessage(keypad, resources::kDisplayTape, CB_ADDSTRING, 0,
+    CheckMenuItem(GetMenu(keypad), core::kCmdPrecision8, MF_CHECKED);
+    SendDlgItemMessage(keypad, core::kCmdDisplayTape, CB_ADDSTRING, 0,
                        reinterpret_cast<LParam>("             0."));
-    SendDlgItemMessage(keypad, resources::kDisplayTape, CB_SETCURSEL, 0, 0);
+    SendDlgItemMessage(keypad, core::kCmdDisplayTape, CB_SETCURSEL, 0, 0);
     SetWindowPos(keypad, HWND_TOP, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
     switch (which) {
     case resources::kKeypadDialog:
