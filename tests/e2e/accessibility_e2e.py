@@ -109,6 +109,14 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def whole_run(node):
+    """Whether one run of attributes covers the whole text: a reader reads a line run by
+    run, and runs of no length lose it the last character."""
+    text = node.queryText()
+    attributes, start, end = text.getAttributeRun(0, False)
+    return (start, end) == (0, text.characterCount)
+
+
 def labels(node):
     return [each.name for each in descendants(node) if each.getRoleName() == "label"]
 
@@ -197,6 +205,7 @@ def check_display(keypad, keypad_window, events):
         return None
     check(display_value(display) == ("0", "0."), "display at start: %r" %
           (display_value(display),))
+    check(whole_run(display[0]), "the display's value is one run of text")
     events.take()
     xdotool("windowfocus", "--sync", keypad_window)
     # Each key once the one before has shown its value ("+" shows none of its own).
@@ -477,6 +486,7 @@ def installer(program):
         check(folder is not None, "the directory field is named Directory by its label")
         if folder:
             check(text_of(folder).endswith("\\QUORVANE"), "directory text %r" % text_of(folder))
+            check(whole_run(folder), "the directory field's text is one run")
         check("Drive" in labels(dialog) and "Directory" in labels(dialog),
               "the labels: %r" % labels(dialog))
         check(find(dialog, "push button", "OK") and find(dialog, "push button", "Cancel"),

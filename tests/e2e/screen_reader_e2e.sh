@@ -188,7 +188,8 @@ said -x "Drive editable combo box." "Tab to the drive list"
 type_keys Down Down
 said -x "[-D-]" "Down in the drive list"
 type_keys Tab
-said -x "Directory read only text." "Tab to the directory field"
+# Read whole, its text and its selection to the last letter.
+said -x "D:\\QUORVANE selected." "Tab to the directory field"
 type_keys Return
 said -x "Error in copying files." "the copy error box"
 type_keys Return
