@@ -26,7 +26,7 @@ start_and_type() {
     keys_to "$(window_named 'Quorvane Ver 1.3')" Return
     keypad=$(window_named 'Quorvane ver. 1.3a')
     [ -n "$keypad" ] || fail "no keypad"
-    keys_to "$keypad" 2 plus 3 equal o
+    copied_after "$keypad" 2 plus 3 equal o >/dev/null # the keys handled before the end
 }
 
 case $scenario in
