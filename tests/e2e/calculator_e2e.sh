@@ -16,6 +16,8 @@
 #            screen, its size unchanged
 #   banner-bare  the same screen without a window manager: no frame, the banner's own
 #            window is centred
+#   help     under openbox, the keypad low on the screen: Alt+H, U opens the help viewer
+#            whole on the screen, and Esc closes it
 set -euo pipefail
 program=$1
 scenario=$2
@@ -49,6 +51,24 @@ banner_centred() {
 
 
 case $scenario in
+help)
+    mkdir -p "$(dirname "$settings")"
+    printf '[Initial position]\nX pos=300\nY pos=560\n' >"$settings"
+    start_openbox
+    start
+    keys_to "$keypad" alt+h u
+    viewer=$(window_named 'Using Help')
+    [ -n "$viewer" ] || fail "Using help showed no viewer"
+    eval "$(xdotool getwindowgeometry --shell "$viewer")"
+    # The client area, with room for openbox's frame around it (its title above).
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+        fail "the viewer stands at $X,$Y ${WIDTH}x$HEIGHT, off the 1024x768 screen"
+    keys_to "$viewer" Escape
+    until_true "Esc to close the viewer" window_gone 'Using Help'
+    kill -0 "$running" || fail "the calculator ended with its help"
+    keys_to "$keypad" F
+    ends_with "$running" 0
+    ;;
 keys)
     start
     copied=$(copied_after "$keypad" 2 plus 3 asterisk 4 equal)

@@ -7,6 +7,9 @@
 #   save      Save tape as writes text, or CSV for a .csv name; a failed save says so
 #   keep      Keep tape saves the tape at Off and puts it back at the next start; off
 #             removes the file
+#   keys      under openbox, from the keyboard alone: Alt+Down drops the tape, Down moves
+#             over it and picks nothing, Esc closes it; Enter picks as a click does and
+#             runs no = (which would add an item to the tape)
 #   programs  Export writes the keys, Import opens with an empty name field, asks and
 #             replaces them, a faulty set changes nothing, and Import is greyed while the
 #             Program-a-Key dialog is open
@@ -92,6 +95,20 @@ off() {
 }
 
 case $scenario in
+keys)
+    start_openbox
+    start
+    keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
+    copied=$(copied_after "$keypad" alt+Down Down Down Escape)
+    [ "$copied" = 20.000000 ] || fail "moving over the tape picked '$copied'"
+    copied=$(copied_after "$keypad" alt+Down Down Down Return)
+    [ "$copied" = 5.0000000 ] || fail "Enter on the tape's 5 gave '$copied'"
+    mark_clipboard
+    keys_to "$keypad" alt+e t
+    copied=$(clipboard_changed)
+    [ "$copied" = "$(printf '5.\n20.\n20.')" ] || fail "the tape after the pick: '$copied'"
+    off
+    ;;
 copy)
     start
     keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
