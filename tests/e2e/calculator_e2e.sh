@@ -175,7 +175,7 @@ banner)
     extents() { xprop -id "$banner" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
     framed() { [ -n "$(extents)" ]; }
     until_true "openbox to put a frame around the banner" framed
-    # shellcheck disable=SC2086 # the four sides, left right top bottom
+    # shellcheck disable=SC2046 # the four sides, left right top bottom
     banner_centred "$banner" $(extents)
     keys_to "$banner" Return
     keypad=$(window_named 'Quorvane ver. 1.3a')
