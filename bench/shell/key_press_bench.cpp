@@ -1,9 +1,7 @@
-// Key press to display on the real keypad window (offscreen): from the Qt key event
-// entering the platform to the end of the loop step whose command sets the display's new
-// text, for 10,000 keys typed while the display tape holds 100,000 items. Prints the
-// median, the 99th percentile and the slowest key in microseconds.
-// With --kept-tape N the calculator starts with Keep tape on and a kept tape of N items,
-// and the keys are typed on the tape as start-up put it back.
+// Key press to display on the real keypad window: from the Qt key event entering the
+// platform to the end of the loop step whose command sets the display's new text, for
+// 10,000 keys typed while the display tape holds the items asked for. Prints the median,
+// the 99th percentile and the slowest key in microseconds. Run with --help for the options.
 #include "core/commands.h"
 #include "core/keypad.h"
 #include "platform/app/application.h"
@@ -18,12 +16,12 @@
 
 #include <QApplication>
 #include <QTest>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -52,14 +50,77 @@ void Drain(shell::KeypadShell& shell) {
     }
 }
 
+constexpr long kMostItems = 1000000;
+
+const char kUsage[] =
+    "Usage: shell_key_press_bench [--tape-items N] [--kept-tape N] [--x11]\n"
+    "Times 10,000 keys typed at the keypad window, from the key event to the display's\n"
+    "new text, and prints the median, the 99th percentile and the slowest in microseconds.\n"
+    "  --tape-items N  fill the display tape to N items first (at most 1000000; default\n"
+    "                  100000, or none with --kept-tape): each \"=\" keeps its result\n"
+    "  --kept-tape N   start with Keep tape on and a kept tape of N items, and type on\n"
+    "                  the tape that start-up put back (it keeps at most its own bound)\n"
+    "  --x11           show the window on the X display of DISPLAY, not offscreen\n"
+    "  --help          show this and end\n";
+
+struct Options {
+    long tape_items = -1; // not asked for: 100,000, or none on a kept tape
+    long kept = 0;
+    bool x11 = false;
+};
+
+// The number after an option, or -1 when it is missing or not a number from 0 to the bound.
+long Count(int argc, char** argv, int& i) {
+    if (i + 1 >= argc)
+        return -1;
+    char* end = nullptr;
+    long value = std::strtol(argv[++i], &end, 10);
+    return *end == '\0' && value >= 0 && value <= kMostItems ? value : -1;
+}
+
+// False (with the usage told) when the command line is not understood.
+bool ReadOptions(int argc, char** argv, Options& options, bool& help) {
+    for (int i = 1; i < argc; ++i) {
+        std::string option = argv[i];
+        long* count = option == "--tape-items"  ? &options.tape_items
+                      : option == "--kept-tape" ? &options.kept
+                                                : nullptr;
+        if (option == "--help") {
+            help = true;
+        } else if (option == "--x11") {
+            options.x11 = true;
+        } else if (!count || (*count = Count(argc, argv, i)) < 0) {
+            std::fprintf(stderr, "shell_key_press_bench: %s: not understood (numbers 0 to %ld)\n",
+                         argv[i], kMostItems);
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    Options options;
+    bool help = false;
+    if (!ReadOptions(argc, argv, options, help)) {
+        std::fputs(kUsage, stderr);
+        return 2;
+    }
+    if (help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+    if (!options.x11)
+        setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    else if (!std::getenv("DISPLAY")) {
+        std::fprintf(stderr, "shell_key_press_bench: --x11 needs DISPLAY\n");
+        return 2;
+    }
     std::filesystem::path folder = std::filesystem::temp_directory_path() / "quorvane-key-bench";
     std::filesystem::remove_all(folder);
     setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    long kept = argc > 2 && std::strcmp(argv[1], "--kept-tape") == 0 ? std::atol(argv[2]) : 0;
+    long kept = options.kept;
     if (kept > 0) {
         std::filesystem::create_directories(folder);
         std::ofstream(folder / "QUORVANE.INI") << "[Tape]\nKeep tape=Yes\n";
@@ -70,19 +131,25 @@ int main(int argc, char** argv) {
         }
     }
     platform::UseResources(resources::kCalculatorResources);
-    platform::StartApplication(argc, argv);
+    int qt_argc = 1;
+    platform::StartApplication(qt_argc, argv);
     shell::KeypadShell& shell = shell::TheShell();
     shell::StartKeypad(shell, platform::SW_SHOWNORMAL, (folder / "QUORVANE.INI").string());
     Drain(shell);
 
-    // Each "=" keeps a copy of its result: the tape grows to 100,000 items.
+    // Each "=" keeps a copy of its result: the tape grows to the items asked for.
     core::ExecuteKeypadCommand(shell.calculator, '7', 0);
-    while (kept == 0 && platform::SendDlgItemMessage(shell.window, core::kCmdDisplayTape,
-                                                     platform::CB_GETCOUNT, 0, 0) < 100000) {
+    long fill_to = options.tape_items >= 0 ? options.tape_items : kept > 0 ? 0 : 100000;
+    while (platform::SendDlgItemMessage(shell.window, core::kCmdDisplayTape, platform::CB_GETCOUNT,
+                                        0, 0) < fill_to) {
         core::ExecuteKeypadCommand(shell.calculator, core::kCmdEquals, 0);
     }
 
     QWidget* frame = platform::WidgetOf(shell.window);
+    if (options.x11 && !QTest::qWaitForWindowExposed(frame)) {
+        std::fprintf(stderr, "shell_key_press_bench: the keypad window was not shown\n");
+        return 1;
+    }
     const Qt::Key keys[] = {Qt::Key_5, Qt::Key_Plus, Qt::Key_3, Qt::Key_Equal};
     std::vector<double> micros;
     micros.reserve(10000);
@@ -99,8 +166,9 @@ int main(int argc, char** argv) {
     std::sort(micros.begin(), micros.end());
     long items = static_cast<long>(platform::SendDlgItemMessage(shell.window, core::kCmdDisplayTape,
                                                                 platform::CB_GETCOUNT, 0, 0));
-    std::printf("keys=%zu tape_items=%ld median_us=%.1f p99_us=%.1f max_us=%.1f\n", micros.size(),
-                items, micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
+    std::printf("platform=%s keys=%zu tape_items=%ld median_us=%.1f p99_us=%.1f max_us=%.1f\n",
+                qPrintable(QGuiApplication::platformName()), micros.size(), items,
+                micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
     platform::StopApplication();
     std::filesystem::remove_all(folder);
     return 0;

@@ -4,13 +4,14 @@
 // One second after the last map it reads the program's resident memory, then ends it.
 // Prints: first_map_ms=... [ok_to_map_ms=...] rss_kb=...
 // Usage: map_timer [--ok] PROGRAM [ARGS...]
+#include "bench/shell/x_timing.h"
+
 #include <X11/Xlib.h>
 #include <X11/keysym.h>
 
 #include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 #include <string>
 #include <sys/wait.h>
@@ -18,39 +19,8 @@
 
 namespace {
 
-double NowMs() {
-    timespec t;
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// The next map of a top-level window the desktop manages (not a menu or a tooltip).
-Window NextMap(Display* display, double& at) {
-    for (;;) {
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == MapNotify && !event.xmap.override_redirect) {
-            at = NowMs();
-            return event.xmap.window;
-        }
-    }
-}
-
-void PressEnter(Display* display, Window window) {
-    XKeyEvent key{};
-    key.display = display;
-    key.window = window;
-    key.root = DefaultRootWindow(display);
-    key.subwindow = None;
-    key.time = CurrentTime;
-    key.same_screen = True;
-    key.keycode = XKeysymToKeycode(display, XK_Return);
-    key.type = KeyPress;
-    XSendEvent(display, window, True, KeyPressMask, reinterpret_cast<XEvent*>(&key));
-    key.type = KeyRelease;
-    XSendEvent(display, window, True, KeyReleaseMask, reinterpret_cast<XEvent*>(&key));
-    XFlush(display);
-}
+using bench_x::NextMap;
+using bench_x::NowMs;
 
 long ResidentKb(pid_t pid) {
     std::ifstream status("/proc/" + std::to_string(pid) + "/status");
@@ -75,13 +45,9 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: map_timer [--ok] PROGRAM [ARGS...]\n");
         return 2;
     }
-    Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "map_timer: no display\n");
+    Display* display = bench_x::OpenListening("map_timer");
+    if (!display)
         return 2;
-    }
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-    XSync(display, False);
 
     double exec_at = NowMs();
     pid_t pid = fork();
@@ -94,13 +60,9 @@ int main(int argc, char** argv) {
     std::printf("first_map_ms=%.2f", mapped_at - exec_at);
     if (press_ok) {
         usleep(300000); // the banner settles before the user could press OK
-        XSync(display, False);
-        while (XPending(display)) {
-            XEvent skipped;
-            XNextEvent(display, &skipped);
-        }
+        bench_x::SkipPending(display);
         double ok_at = NowMs();
-        PressEnter(display, window);
+        bench_x::PressKey(display, window, XK_Return);
         double keypad_at = 0;
         NextMap(display, keypad_at);
         std::printf(" ok_to_map_ms=%.2f", keypad_at - ok_at);

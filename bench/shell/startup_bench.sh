@@ -52,4 +52,4 @@ q_rss=$(median "$work/q_rss")
 echo "median reference: map ${ref_map} ms, resident $((${ref_rss%.*} / 1024)) MB (${ref_rss} kB)"
 echo "median quorvane: exec to banner mapped ${q_map} ms ($(awk "BEGIN{printf \"%.2f\", $q_map/$ref_map}")x the reference, at most 1.4x)"
 echo "median quorvane: OK to keypad window mapped ${q_ok} ms (at most 30 ms)"
-echo "median quorvane: resident ${q_rss} kB ($(awk "BEGIN{printf \"%.2f\", $q_rss/$ref_rss}")x the reference, at most 1.15x)"
+echo "median quorvane: resident ${q_rss} kB ($(awk "BEGIN{printf \"%.2f\", $q_rss/$ref_rss}")x the reference, at most 1.05x)"

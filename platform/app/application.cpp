@@ -1,6 +1,7 @@
 #include "platform/app/application.h"
 
 #include "platform/access/accessible.h"
+#include "platform/app/deferred_icon.h"
 #include "platform/app/desktop_reach.h"
 #include "platform/app/detail/qt_start.h"
 #include "platform/controls/controls.h"
@@ -28,7 +29,8 @@ namespace {
 
 // The desktop's look, with mnemonics always underlined, drop-down lists opening below
 // their box, and a menu bar that moves with the arrow keys once it is selected (the Alt
-// key never reaches Qt's menu bar: the platform's menu keys select it).
+// key never reaches Qt's menu bar: the platform's menu keys select it). The icons of the
+// extension buttons that bars show only when they overflow are read when first drawn.
 class PlatformStyle : public QProxyStyle {
   public:
     PlatformStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
@@ -57,6 +59,14 @@ class PlatformStyle : public QProxyStyle {
             return;
         }
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override {
+        if (which != SP_ToolBarHorizontalExtensionButton &&
+            which != SP_ToolBarVerticalExtensionButton)
+            return QProxyStyle::standardIcon(which, option, widget);
+        return DeferredStandardIcon(
+            baseStyle(), which, option ? option->direction : QGuiApplication::layoutDirection());
     }
 };
 

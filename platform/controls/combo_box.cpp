@@ -11,6 +11,7 @@
 #include "platform/controls/detail/text_limit.h"
 #include "platform/controls/window_accessible.h"
 #include "platform/window/control_classes.h"
+#include "platform/window/list_dropped.h"
 #include "platform/window/messages.h"
 #include "platform/window/qt_bridge.h"
 #include "platform/window/text_transfer.h"
@@ -23,9 +24,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
+#include <QStyleOptionComboBox>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -45,7 +48,12 @@ class ComboWidget : public QComboBox {
             Changed();
     }
     bool Quiet() const { return quiet_ > 0; }
+    // The box's own size, whatever its entries: measuring every entry for a width would
+    // make each layout of a display tape of many thousand items slow.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
     void showPopup() override;
+    void changeEvent(QEvent* event) override;
     void hidePopup() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -56,9 +64,6 @@ class ComboWidget : public QComboBox {
 
 ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
     setModel(new ComboEntries(this));
-    // Only the box's height is asked of its size hint: measuring every entry for a width
-    // would make each layout of a display tape of many thousand items slow.
-    setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     setFocusPolicy(Qt::StrongFocus);
     if (editable) {
         setEditable(true);
@@ -69,6 +74,32 @@ ComboWidget::ComboWidget(QWidget* parent, bool editable) : QComboBox(parent) {
         // Qt's combo box would select the entry matching the text when editing finishes.
         disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     }
+}
+
+// The hint Qt gives a box that adjusts to a minimum contents length of none, with room for an
+// icon. Asking Qt for that policy would make the box's list (and load its code) at once.
+QSize ComboWidget::sizeHint() const {
+    int text_height =
+        std::max(static_cast<int>(std::ceil(QFontMetricsF(fontMetrics()).height())), 14);
+    // Qt leaves the width unset (-1) for this policy.
+    QSize contents(-1, std::max(text_height + 2, iconSize().height() + 2));
+    QStyleOptionComboBox option;
+    initStyleOption(&option);
+    return style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, this);
+}
+
+QSize ComboWidget::minimumSizeHint() const {
+    return sizeHint();
+}
+
+void ComboWidget::changeEvent(QEvent* event) {
+    // Qt's box makes its list to hand it a new font; a list made later takes the box's font
+    // then, as its window inherits the box's.
+    if (event->type() == QEvent::FontChange && !isEditable() && !findChild<QAbstractItemView*>()) {
+        QWidget::changeEvent(event);
+        return;
+    }
+    QComboBox::changeEvent(event);
 }
 
 void ComboWidget::Changed() {
@@ -141,15 +172,15 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
 
 // Many entries in one change of the list (row by row the box would take its time over
 // each), the selection kept on the entry it was on.
-void InsertEntries(ComboWidget* combo, int at, const QStringList& texts) {
+void InsertEntries(ComboWidget* combo, int at, const TextList& list) {
     auto* entries = dynamic_cast<ComboEntries*>(combo->model());
     if (!entries)
         return;
     int selected = combo->currentIndex();
     combo->Quietly([&] {
-        entries->InsertTexts(at, texts);
+        entries->InsertTexts(at, list.lines, list.count);
         if (selected >= at)
-            combo->setCurrentIndex(selected + static_cast<int>(texts.size()));
+            combo->setCurrentIndex(selected + static_cast<int>(list.count));
     });
 }
 
@@ -175,11 +206,7 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
             index = combo->count();
         if (index > combo->count() || !list)
             return CB_ERR;
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(list->count));
-        for (std::size_t i = 0; i < list->count; ++i)
-            texts.append(QString::fromStdString(list->texts[i]));
-        InsertEntries(combo, index, texts);
+        InsertEntries(combo, index, *list);
         return index;
     }
     case CB_DELETESTRING:
@@ -214,13 +241,13 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
             return CB_ERR;
         return TextLength(combo->itemText(index));
     case CB_SHOWDROPDOWN:
-        if (wparam && !combo->view()->isVisible())
+        if (wparam && !ListDropped(combo))
             combo->showPopup();
-        else if (!wparam && combo->view()->isVisible())
+        else if (!wparam && ListDropped(combo))
             combo->hidePopup();
         return 1;
     case CB_GETDROPPEDSTATE:
-        return combo->view()->isVisible() ? 1 : 0;
+        return ListDropped(combo) ? 1 : 0;
     case CB_LIMITTEXT:
         if (!combo->lineEdit())
             return CB_ERR;

@@ -3,6 +3,7 @@
 
 #include "platform/window/control_colour.h"
 #include "platform/window/icon_state.h"
+#include "platform/window/list_dropped.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
 #include "platform/window/placement_apply.h"
@@ -22,6 +23,8 @@ namespace {
 
 // Moves the box's dropped-down list, if it is shown, by the distance its window moved.
 void MoveDroppedList(QComboBox* combo, QPoint by) {
+    if (!ListDropped(combo))
+        return;
     QWidget* list = combo->view()->window();
     if (list && list != combo->window() && list->isVisible() && !by.isNull())
         list->move(list->pos() + by);
