@@ -85,8 +85,8 @@ inline constexpr CalcCommand kCmdCopyTape = 57702;
 inline constexpr CalcCommand kCmdExportPrograms = 57703;
 inline constexpr CalcCommand kCmdImportPrograms = 57704;
 
-// Notifications of the display tape: the combo box's own numbers (resources/resource_ids.h
-// holds them to the platform's CBN_SELCHANGE and CBN_KILLFOCUS).
+// Notifications of the display tape: the combo box's own numbers (the keypad window's
+// procedure, shell/keypad_window_proc.cpp, holds them to CBN_SELCHANGE and CBN_KILLFOCUS).
 inline constexpr std::uint16_t kNotifySelectionChange = 1;
 inline constexpr std::uint16_t kNotifyKillFocus = 4;
 
