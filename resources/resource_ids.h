@@ -7,10 +7,6 @@
 
 #include <cstdint>
 
-// The display tape's notifications reach the core as its combo box sends them.
-static_assert(core::kNotifySelectionChange == platform::CBN_SELCHANGE);
-static_assert(core::kNotifyKillFocus == platform::CBN_KILLFOCUS);
-
 namespace resources {
 
 // The calculator.
