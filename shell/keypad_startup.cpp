@@ -83,6 +83,7 @@ bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settin
     CheckSettingsFile(shell);
     Profile profile;
     LoadProfile(profile, settings_path);
+    shell.settings_too_large = profile.too_large;
     shell.settings.precision = ReadPrecisionSetting(profile);
     shell.extra_width = ExtraWidth(shell.settings.precision);
 
@@ -121,6 +122,7 @@ bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settin
     }
     ShowWindow(shell.window, show_command);
     TellOfKeptSettingsFile(shell);
+    TellOfUnreadKeptTape(shell);
     return true;
 }
 

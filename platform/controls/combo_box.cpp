@@ -172,15 +172,15 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
 
 // Many entries in one change of the list (row by row the box would take its time over
 // each), the selection kept on the entry it was on.
-void InsertEntries(ComboWidget* combo, int at, const QStringList& texts) {
+void InsertEntries(ComboWidget* combo, int at, const TextList& list) {
     auto* entries = dynamic_cast<ComboEntries*>(combo->model());
     if (!entries)
         return;
     int selected = combo->currentIndex();
     combo->Quietly([&] {
-        entries->InsertTexts(at, texts);
+        entries->InsertTexts(at, list.lines, list.count);
         if (selected >= at)
-            combo->setCurrentIndex(selected + static_cast<int>(texts.size()));
+            combo->setCurrentIndex(selected + static_cast<int>(list.count));
     });
 }
 
@@ -206,11 +206,7 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
             index = combo->count();
         if (index > combo->count() || !list)
             return CB_ERR;
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(list->count));
-        for (std::size_t i = 0; i < list->count; ++i)
-            texts.append(QString::fromStdString(list->texts[i]));
-        InsertEntries(combo, index, texts);
+        InsertEntries(combo, index, *list);
         return index;
     }
     case CB_DELETESTRING:

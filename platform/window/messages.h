@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -151,9 +152,10 @@ struct TextBuffer {
     std::size_t size = 0;
 };
 
-// Texts for CB_INSERTSTRINGS, in order.
+// Texts for CB_INSERTSTRINGS, in order: count texts, each ended by '\n', in one block (a
+// file as read), which the list copies once, into its own entries.
 struct TextList {
-    const std::string* texts = nullptr;
+    std::string_view lines;
     std::size_t count = 0;
 };
 

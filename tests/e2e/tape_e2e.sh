@@ -144,6 +144,7 @@ programs)
     printf '; for the shop\n[Program keys]\nFn1 name=add VAT\nFn1=* 1.2 =\nFn2 name=net of VAT\nFn2=/ 1.2 =\n' \
         >"$work/vat.ini"
     printf '[Program keys]\nFn1=* 3 =\nFn12=1\n' >"$work/bad.ini"
+    truncate -s 3G "$work/huge.ini" # sparse: no disk taken, and over the bound of 1 MiB
     start
     menu_item edit i
     # It opens on a folder, with nothing in its name field (no folder's name to clear).
@@ -163,6 +164,15 @@ programs)
     keys_to "$box" Return
     copied=$(copied_after "$keypad" c 1 0 0 F1)
     [ "$copied" = "120.00000" ] || fail "the refused set changed Fn1: '$copied'"
+
+    # A file over the bound is refused at once, without being read.
+    menu_item edit i
+    answer_file_dialog 'Import programs' "$work/huge.ini"
+    box=$(window_named 'Quorvane')
+    [ -n "$box" ] || fail "a file of 3 GB was not refused with a message"
+    keys_to "$box" Return
+    keys_to "$keypad" c 1 0 0 F1 ctrl+c
+    [ "$(clipboard)" = "120.00000" ] || fail "the refused file changed Fn1: '$(clipboard)'"
 
     menu_item edit x
     answer_file_dialog 'Export programs' "$work/out.ini"
