@@ -79,6 +79,34 @@ std::string_view NextLine(std::string_view& bytes) {
     return line;
 }
 
+// The length of the line at the start of bytes when it has the usual shape of a tape item,
+// a number without exponent ("          42.", "-7.5"), and is ended by a line end; 0 when
+// not. Found in one pass with no search for the line's end: every start reads 10,000.
+std::size_t PlainNumberLine(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size() && bytes[at] == ' ') {
+        ++at;
+    }
+    if (at < bytes.size() && bytes[at] == '-') {
+        ++at;
+    }
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    for (; at < bytes.size(); ++at) {
+        char c = bytes[at];
+        if (IsDigit(c)) {
+            ++digits;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            break;
+        }
+    }
+    bool plain =
+        at < bytes.size() && bytes[at] == '\n' && at <= kItemLimit && digits > 0 && points <= 1;
+    return plain ? at : 0;
+}
+
 std::string CsvValue(std::string_view item) {
     ItemParts parts = PartsOf(item);
     if (!IsNumberMantissa(parts.mantissa)) {
@@ -146,8 +174,11 @@ std::size_t ReadKeptTapeText(std::string& bytes) {
     std::size_t kept = 0;
     std::string_view rest = bytes;
     while (!rest.empty() && count < kKeptTapeLimit) {
-        std::string_view line = NextLine(rest);
-        if (!IsTapeItemText(line)) {
+        std::size_t plain = PlainNumberLine(rest);
+        std::string_view line = rest.substr(0, plain);
+        if (plain > 0) {
+            rest.remove_prefix(plain + 1);
+        } else if (line = NextLine(rest); !IsTapeItemText(line)) {
             continue;
         }
         std::size_t at = static_cast<std::size_t>(line.data() - bytes.data());

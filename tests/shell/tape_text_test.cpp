@@ -83,6 +83,7 @@ TEST(KeptTape, DamagedLinesAreLeftOutAndTheRestRead) {
          true},
         {"a bad exponent field", "    1.2345679 x8\n", {}, false},
         {"notes of the user's", "shopping:\nmilk\n", {}, false},
+        {"almost numbers", "-\n1..2\n--1\n.\n  -.\n  -.5\n", {"  -.5"}, true},
         {"only line ends", "\n\n", {}, false},
         {"empty", "", {}, true},
     };
