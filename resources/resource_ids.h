@@ -2,7 +2,6 @@
 // button or menu item has the command's number, which core/commands.h holds.
 #pragma once
 
-#include "core/commands.h"
 #include "platform/window/messages.h"
 
 #include <cstdint>

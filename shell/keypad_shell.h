@@ -52,9 +52,11 @@ struct KeypadShell {
     bool help_used = false; // a help request succeeded: the viewer is told to quit at the end
     std::string settings_path;
     platform::FileFound settings_found = platform::FileFound::Missing; // at start-up
-    bool settings_saved = false; // the save-and-quit sequence has run its save already
-    int exit_code = 0;           // 1 once a save has failed
-    std::string last_folder;     // of the file last chosen in a file dialog, with its "/"
+    bool settings_too_large = false;  // so the file was not read, and is never saved over
+    bool kept_tape_too_large = false; // the same for the kept tape's file
+    bool settings_saved = false;      // the save-and-quit sequence has run its save already
+    int exit_code = 0;                // 1 once a save has failed
+    std::string last_folder;          // of the file last chosen in a file dialog, with its "/"
 
     ShellSettings settings;
     std::int16_t extra_width = 0; // ExtraWidth of the precision

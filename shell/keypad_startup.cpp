@@ -84,6 +84,7 @@ bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settin
     CheckSettingsFile(shell);
     Profile profile;
     LoadProfile(profile, settings_path);
+    shell.settings_too_large = profile.too_large;
     shell.settings.precision = ReadPrecisionSetting(profile);
     shell.extra_width = ExtraWidth(shell.settings.precision);
 
@@ -123,6 +124,7 @@ bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settin
     RestoreStripWindow(shell);
     ShowWindow(shell.window, show_command);
     TellOfKeptSettingsFile(shell);
+    TellOfUnreadKeptTape(shell);
     return true;
 }
 

@@ -8,9 +8,11 @@
 #include "shell/command_dispatch.h"
 #include "shell/key_feedback_window.h"
 #include "shell/keypad_shell.h"
+#include "shell/memory_announce.h"
 #include "shell/placement_hooks.h"
 #include "shell/save_and_quit.h"
 #include "shell/strip_window.h"
+#include "shell/tape_keys.h"
 
 namespace shell {
 
@@ -67,6 +69,9 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         }
         break;
     case WM_KEYDOWN:
+        if (DropTapeByKey(window, wparam, lparam)) {
+            return 0;
+        }
         if (!KeyDownOnKeypad(shell, static_cast<std::uint16_t>(wparam))) {
             return 0;
         }
@@ -82,6 +87,7 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         DispatchCommand(shell, static_cast<core::CalcCommand>(wparam), HighWord(lparam));
         shell.host.EndPress();
         RefreshStripWindow(shell);
+        AnnounceMemory(shell, static_cast<core::CalcCommand>(wparam));
         return 0;
     case WM_INITMENU:
         core::UpdatePasteAvailability(shell.calculator);

@@ -97,8 +97,9 @@ void ImportProgramsCommand(KeypadShell& shell) {
         return;
     }
     std::string bytes;
-    if (!ReadRegularFile(path, bytes)) {
-        Tell(shell, path + " could not be read.", MB_ICONSTOP);
+    std::string reason;
+    if (!ReadRegularFile(path, bytes, &reason)) {
+        Tell(shell, path + " could not be read: " + reason + ".", MB_ICONSTOP);
         return;
     }
     programs::ProgramSet set;

@@ -7,18 +7,24 @@
 #include "shell/settings.h"
 #include "shell/strip_window.h"
 #include "shell/tape_commands.h"
+#include "shell/tape_text.h"
 
 namespace shell {
 
-bool SaveSettings(KeypadShell& shell, std::string* reason) {
+std::vector<FailedSave> SaveSettings(KeypadShell& shell) {
     shell.settings.memory1 = shell.calculator.memories.Memory1;
     shell.settings.memory2 = shell.calculator.memories.Memory2;
     NoteStripWindow(shell);
-    if (!SaveShellSettings(shell.settings, shell.stored, shell.settings_path, reason)) {
-        SaveKeptTape(shell, nullptr);
-        return false;
+    std::vector<FailedSave> failed;
+    FailedSave settings{SavedFile::Settings, shell.settings_path, {}};
+    if (!SaveShellSettings(shell.settings, shell.stored, shell.settings_path, &settings.reason)) {
+        failed.push_back(settings);
     }
-    return SaveKeptTape(shell, reason);
+    FailedSave tape{SavedFile::KeptTape, KeptTapePath(shell.settings_path), {}};
+    if (!SaveKeptTape(shell, &tape.reason)) {
+        failed.push_back(tape);
+    }
+    return failed;
 }
 
 static void SaveOnce(KeypadShell& shell, EndOfRun end) {
@@ -26,10 +32,9 @@ static void SaveOnce(KeypadShell& shell, EndOfRun end) {
         return;
     }
     shell.settings_saved = true;
-    std::string reason;
-    if (!SaveSettings(shell, &reason)) {
+    for (const FailedSave& failure : SaveSettings(shell)) {
         shell.exit_code = 1;
-        TellOfFailedSave(shell.settings_path, reason, end);
+        TellOfFailedSave(failure.file, failure.path, failure.reason, end);
     }
 }
 

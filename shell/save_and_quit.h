@@ -8,6 +8,7 @@
 #include "shell/settings_notices.h"
 
 #include <string>
+#include <vector>
 
 namespace shell {
 
@@ -15,10 +16,17 @@ struct KeypadShell;
 
 void SaveAndQuit(KeypadShell& shell, EndOfRun end);
 
+// A file the save could not write: which, where, and the reason in words.
+struct FailedSave {
+    SavedFile file = SavedFile::Settings;
+    std::string path;
+    std::string reason;
+};
+
 // The live values into ShellSettings (the memories) and the settings file written, and
-// the kept tape's file when the tape is kept. True when the files were saved; false with
-// the system's reason in *reason otherwise.
-bool SaveSettings(KeypadShell& shell, std::string* reason);
+// the kept tape's file when the tape is kept, each on its own. Answers the files that
+// could not be saved: none when all was saved.
+std::vector<FailedSave> SaveSettings(KeypadShell& shell);
 
 // The display's connection lost under the run (platform::OnDisplayLost, the shell its
 // context): the settings saved once, as at the end of the session, a failure told on

@@ -15,7 +15,10 @@ constexpr const char* kUnreadableFormat =
     "The settings file %s cannot be read. This session's settings will not be saved.";
 constexpr const char* kReadOnlyFormat =
     "The settings file %s is read-only. This session's settings will not be saved.";
+constexpr const char* kTooLargeFormat = "The settings file %s is larger than 1 MiB and was not "
+                                        "read. This session's settings will not be saved.";
 constexpr const char* kSaveFailedFormat = "The settings could not be saved to %s: %s.";
+constexpr const char* kTapeSaveFailedFormat = "The tape could not be saved to %s: %s.";
 
 std::string Formatted(const char* format, const std::string& first, const std::string& second) {
     int length = std::snprintf(nullptr, 0, format, first.c_str(), second.c_str());
@@ -31,7 +34,7 @@ void CheckSettingsFile(KeypadShell& shell) {
 }
 
 bool SettingsFileKept(const KeypadShell& shell) {
-    return shell.settings_found == platform::FileFound::Unreadable ||
+    return shell.settings_too_large || shell.settings_found == platform::FileFound::Unreadable ||
            shell.settings_found == platform::FileFound::ReadOnly;
 }
 
@@ -39,16 +42,21 @@ void TellOfKeptSettingsFile(const KeypadShell& shell) {
     if (!SettingsFileKept(shell)) {
         return;
     }
-    const char* format = shell.settings_found == platform::FileFound::Unreadable ? kUnreadableFormat
-                                                                                 : kReadOnlyFormat;
+    const char* format = shell.settings_too_large ? kTooLargeFormat
+                         : shell.settings_found == platform::FileFound::Unreadable
+                             ? kUnreadableFormat
+                             : kReadOnlyFormat;
     std::string text = Formatted(format, shell.settings_path, "");
     platform::MessageBox(shell.window, text.c_str(), kCaption,
                          platform::MB_OK | platform::MB_ICONINFORMATION);
 }
 
-void TellOfFailedSave(const std::string& path, const std::string& reason, EndOfRun end) {
+void TellOfFailedSave(SavedFile file, const std::string& path, const std::string& reason,
+                      EndOfRun end) {
+    bool tape = file == SavedFile::KeptTape;
     // Without a home folder there is no path: the file's own name says which file.
-    std::string text = Formatted(kSaveFailedFormat, path.empty() ? "QUORVANE.INI" : path, reason);
+    std::string named = !path.empty() ? path : tape ? "QUORVANE.TAP" : "QUORVANE.INI";
+    std::string text = Formatted(tape ? kTapeSaveFailedFormat : kSaveFailedFormat, named, reason);
     if (end == EndOfRun::Session) {
         std::fprintf(stderr, "%s\n", text.c_str());
         return;

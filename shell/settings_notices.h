@@ -17,11 +17,16 @@ enum class EndOfRun { User, Session };
 
 // Looks at the settings file before it is read.
 void CheckSettingsFile(KeypadShell& shell);
-// Whether the file found then cannot be read or is read-only: this run leaves it alone.
+// Whether the file found then cannot be read, is read-only or was too large to be read:
+// this run leaves it alone.
 bool SettingsFileKept(const KeypadShell& shell);
 // Shows the start-up box for a kept file (once the window is up); nothing otherwise.
 void TellOfKeptSettingsFile(const KeypadShell& shell);
-// Tells that the save failed, for the reason given.
-void TellOfFailedSave(const std::string& path, const std::string& reason, EndOfRun end);
+// The files the save-and-quit sequence writes.
+enum class SavedFile { Settings, KeptTape };
+
+// Tells that the save of that file failed, for the reason given.
+void TellOfFailedSave(SavedFile file, const std::string& path, const std::string& reason,
+                      EndOfRun end);
 
 } // namespace shell

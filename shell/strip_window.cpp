@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
-#include <vector>
 
 namespace shell {
 
@@ -86,13 +85,8 @@ FontHandle MakeLineFont() {
 }
 
 void AddLines(KeypadShell& shell, std::size_t first) {
-    std::vector<std::string> texts;
-    std::size_t size = core::StripSize(shell.strip);
-    texts.reserve(size - first);
-    for (std::size_t i = first; i < size; ++i) {
-        texts.push_back(core::StripLineText(core::StripLineAt(shell.strip, i)));
-    }
-    TextList list{texts.data(), texts.size()};
+    std::string text = core::StripText(shell.strip, first);
+    TextList list{text, core::StripSize(shell.strip) - first};
     // The list keeps as many lines as the strip does.
     SendDlgItemMessage(shell.strip_window.window, resources::kStripLines, LB_ADDSTRINGS,
                        static_cast<WParam>(shell.strip.line_limit),

@@ -1,5 +1,7 @@
 #include "shell/tape_text.h"
 
+#include <cstring>
+
 namespace shell {
 
 namespace {
@@ -69,6 +71,42 @@ bool IsWordShown(std::string_view text) {
     return text == "ERROR." || text == "inf" || text == "-inf" || text == "nan" || text == "-nan";
 }
 
+// The line at the start of bytes, without its line end, taken off them.
+std::string_view NextLine(std::string_view& bytes) {
+    std::size_t end = bytes.find('\n');
+    std::string_view line = bytes.substr(0, end);
+    bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+    return line;
+}
+
+// The length of the line at the start of bytes when it has the usual shape of a tape item,
+// a number without exponent ("          42.", "-7.5"), and is ended by a line end; 0 when
+// not. Found in one pass with no search for the line's end: every start reads 10,000.
+std::size_t PlainNumberLine(std::string_view bytes) {
+    std::size_t at = 0;
+    while (at < bytes.size() && bytes[at] == ' ') {
+        ++at;
+    }
+    if (at < bytes.size() && bytes[at] == '-') {
+        ++at;
+    }
+    std::size_t digits = 0;
+    std::size_t points = 0;
+    for (; at < bytes.size(); ++at) {
+        char c = bytes[at];
+        if (IsDigit(c)) {
+            ++digits;
+        } else if (c == '.') {
+            ++points;
+        } else {
+            break;
+        }
+    }
+    bool plain =
+        at < bytes.size() && bytes[at] == '\n' && at <= kItemLimit && digits > 0 && points <= 1;
+    return plain ? at : 0;
+}
+
 std::string CsvValue(std::string_view item) {
     ItemParts parts = PartsOf(item);
     if (!IsNumberMantissa(parts.mantissa)) {
@@ -127,18 +165,43 @@ std::string KeptTapeText(const std::vector<std::string>& items) {
     return text;
 }
 
-std::vector<std::string> ReadKeptTapeText(std::string_view bytes) {
-    std::vector<std::string> items;
-    while (!bytes.empty() && items.size() < kKeptTapeLimit) {
-        std::size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!IsTapeItemText(line)) {
-            break;
-        }
-        items.emplace_back(line);
-        bytes.remove_prefix(end == std::string_view::npos ? bytes.size() : end + 1);
+std::size_t ReadKeptTapeText(std::string& bytes) {
+    if (!bytes.empty() && bytes.back() != '\n') {
+        bytes += '\n';
     }
-    return items;
+    // The items move up over the lines left out; nothing moves while there are none.
+    std::size_t count = 0;
+    std::size_t kept = 0;
+    std::string_view rest = bytes;
+    while (!rest.empty() && count < kKeptTapeLimit) {
+        std::size_t plain = PlainNumberLine(rest);
+        std::string_view line = rest.substr(0, plain);
+        if (plain > 0) {
+            rest.remove_prefix(plain + 1);
+        } else if (line = NextLine(rest); !IsTapeItemText(line)) {
+            continue;
+        }
+        std::size_t at = static_cast<std::size_t>(line.data() - bytes.data());
+        if (at != kept) {
+            std::memmove(bytes.data() + kept, line.data(), line.size() + 1);
+        }
+        kept += line.size() + 1;
+        ++count;
+    }
+    bytes.resize(kept);
+    return count;
+}
+
+bool ReadsAsKeptTape(std::string_view bytes) {
+    if (bytes.empty()) {
+        return true;
+    }
+    while (!bytes.empty()) {
+        if (IsTapeItemText(NextLine(bytes))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool IsTapeItemText(std::string_view text) {
@@ -156,6 +219,9 @@ bool IsTapeItemText(std::string_view text) {
 }
 
 std::string KeptTapePath(const std::string& settings_path) {
+    if (settings_path.empty()) {
+        return ""; // no settings file (no home folder): no tape beside it either
+    }
     std::size_t slash = settings_path.find_last_of('/');
     std::string folder = slash == std::string::npos ? "" : settings_path.substr(0, slash + 1);
     return folder + "QUORVANE.TAP";

@@ -29,15 +29,20 @@ std::string SavedTapeText(const std::vector<std::string>& items, TapeFormat form
 // The kept tape's file: the first kKeptTapeLimit items as shown, newest first, one a line.
 std::string KeptTapeText(const std::vector<std::string>& items);
 
-// The items of a kept tape's file, newest first, as far as it is sound: reading stops at
-// the first line that is no display text, and after kKeptTapeLimit items.
-std::vector<std::string> ReadKeptTapeText(std::string_view bytes);
+// A kept tape's file read in place: bytes keep only its items, newest first, each ended by
+// a line end. A line that is no display text (damaged, or written by hand) is left out and
+// reading goes on; it stops after kKeptTapeLimit items. Answers the number of items.
+std::size_t ReadKeptTapeText(std::string& bytes);
+
+// Whether a file's bytes read as a kept tape: empty, or with a line that is a display
+// text. Anything else is some other file, which the kept tape must never replace.
+bool ReadsAsKeptTape(std::string_view bytes);
 
 // True when the text is one the display tape can show: blanks, a number (or "ERROR.", or an
 // infinity or not-a-number in currency mode) and an exponent field.
 bool IsTapeItemText(std::string_view text);
 
-// QUORVANE.TAP in the settings file's folder.
+// QUORVANE.TAP in the settings file's folder; empty when there is no settings file.
 std::string KeptTapePath(const std::string& settings_path);
 
 } // namespace shell

@@ -9,8 +9,9 @@ namespace tools {
 
 bool LoadKeysPrograms(const std::string& path, programs::StoredKeys& keys, std::string& error) {
     std::string bytes;
-    if (!platform::ReadRegularFile(path, bytes)) {
-        error = path + " could not be read";
+    std::string reason;
+    if (!platform::ReadRegularFile(path, bytes, &reason)) {
+        error = path + " could not be read: " + reason;
         return false;
     }
     if (!programs::HoldsProgramKeysAlone(bytes)) {

@@ -90,10 +90,9 @@ int main(int argc, char** argv) {
 
     auto session = std::make_unique<tools::KeysSession>();
     shell::ShellSettings settings;
-    if (options.settings) {
-        tools::LoadKeysSettings(*options.settings, settings, session->stored);
-    }
-    if (options.programs && !tools::LoadKeysPrograms(*options.programs, session->stored, error)) {
+    if ((options.settings &&
+         !tools::LoadKeysSettings(*options.settings, settings, session->stored, error)) ||
+        (options.programs && !tools::LoadKeysPrograms(*options.programs, session->stored, error))) {
         SayError(error);
         return kExitBadUse;
     }
@@ -121,8 +120,9 @@ int main(int argc, char** argv) {
                                                       nlohmann::json::error_handler_t::replace)
                   << '\n';
     }
-    if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save)) {
-        SayError("the settings could not be saved to " + *options.save);
+    std::string reason;
+    if (options.save && !tools::SaveKeysSettings(*session, settings, *options.save, &reason)) {
+        SayError("the settings could not be saved to " + *options.save + ": " + reason);
         return kExitSaveFailed;
     }
     return 0;

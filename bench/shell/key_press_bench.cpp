@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -81,10 +80,11 @@ long Count(int argc, char** argv, int& i) {
     return *end == '\0' && value >= 0 && value <= kMostItems ? value : -1;
 }
 
-// False (with the usage told) when the command line is not understood.
+// False, with what was not understood told, for a command line it cannot take.
 bool ReadOptions(int argc, char** argv, Options& options, bool& help) {
     for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
+        const char* option_text = argv[i];
+        std::string option = option_text;
         long* count = option == "--tape-items"  ? &options.tape_items
                       : option == "--kept-tape" ? &options.kept
                                                 : nullptr;
@@ -96,7 +96,7 @@ bool ReadOptions(int argc, char** argv, Options& options, bool& help) {
             options.strip = true;
         } else if (!count || (*count = Count(argc, argv, i)) < 0) {
             std::fprintf(stderr, "shell_key_press_bench: %s: not understood (numbers 0 to %ld)\n",
-                         argv[i], kMostItems);
+                         option_text, kMostItems);
             return false;
         }
     }

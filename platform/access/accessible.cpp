@@ -21,6 +21,19 @@ class FrameAccessible : public WindowAccessible {
   public:
     explicit FrameAccessible(QWidget* widget) : WindowAccessible(widget, QAccessible::Window) {}
     QAccessible::Role role() const override;
+    // The window's widgets, then the words last announced at it (announce.h).
+    int childCount() const override {
+        return WindowAccessible::childCount() + (NoteOf(widget()) ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        QAccessibleInterface* note = NoteOf(widget());
+        return note && index == WindowAccessible::childCount() ? note
+                                                               : WindowAccessible::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == NoteOf(widget()) ? WindowAccessible::childCount()
+                                                  : WindowAccessible::indexOfChild(child);
+    }
 
   private:
     mutable QAccessible::Role known_ = QAccessible::Window; // kept while the window goes
@@ -98,6 +111,7 @@ void InstallAccessibility() {
     installed = true;
     QAccessible::installFactory(Factory);
     EnterAttachWords(AttachWords);
+    EnterSubmenuMade(TellMenuBackOnClose);
     for (const ControlClass* row : ControlClasses())
         if (row->install_accessibility)
             row->install_accessibility();

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -172,15 +173,15 @@ void ChangeEntries(ComboWidget* combo, int at, bool insert, const QString& text)
 
 // Many entries in one change of the list (row by row the box would take its time over
 // each), the selection kept on the entry it was on.
-void InsertEntries(ComboWidget* combo, int at, const QStringList& texts) {
+void InsertEntries(ComboWidget* combo, int at, const TextList& list) {
     auto* entries = dynamic_cast<ComboEntries*>(combo->model());
     if (!entries)
         return;
     int selected = combo->currentIndex();
     combo->Quietly([&] {
-        entries->InsertTexts(at, texts);
+        entries->InsertTexts(at, list.lines, list.count);
         if (selected >= at)
-            combo->setCurrentIndex(selected + static_cast<int>(texts.size()));
+            combo->setCurrentIndex(selected + static_cast<int>(list.count));
     });
 }
 
@@ -206,11 +207,7 @@ LResult ComboBoxProc(WindowHandle window, unsigned message, WParam wparam, LPara
             index = combo->count();
         if (index > combo->count() || !list)
             return CB_ERR;
-        QStringList texts;
-        texts.reserve(static_cast<qsizetype>(list->count));
-        for (std::size_t i = 0; i < list->count; ++i)
-            texts.append(QString::fromStdString(list->texts[i]));
-        InsertEntries(combo, index, texts);
+        InsertEntries(combo, index, *list);
         return index;
     }
     case CB_DELETESTRING:
@@ -413,7 +410,13 @@ void Filter(QAccessibleEvent* event) {
         }
     }
     if (event->type() == QAccessible::Focus) {
+        // A menu moved to from another one (Right, Left) opens before the window takes
+        // its focus back from the menu that closed: the reader stays in the menus.
+        if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) && object &&
+            object->isWidgetType() && !qobject_cast<QMenu*>(object))
+            return;
         QAccessibleInterface* to = event->accessibleInterface();
+        NoteFocusMoved(to);
         for (const QPointer<ComboWidget>& each : Combos())
             if (each)
                 if (auto* box = dynamic_cast<ComboAccessible*>(
@@ -454,9 +457,16 @@ void TellComboValue(QWidget* widget) {
     if (!combo || !QAccessible::isActive())
         return;
     // Once the program's change is complete: the tape's new value is a deletion and an
-    // insertion apart.
+    // insertion apart, and a function key's run makes millions of changes before it ends.
+    // One tell is waiting for a list at most.
+    static QList<QPointer<ComboWidget>> waiting;
+    if (waiting.contains(combo))
+        return;
+    waiting.append(combo);
     QPointer<ComboWidget> later(combo);
     QTimer::singleShot(0, combo, [later] {
+        waiting.removeAll(later);
+        waiting.removeAll(nullptr);
         if (later)
             if (auto* box = dynamic_cast<ComboAccessible*>(
                     QAccessible::queryAccessibleInterface(later.data())))

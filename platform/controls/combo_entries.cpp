@@ -2,7 +2,8 @@
 
 #include "platform/base/accessible_words.h"
 
-#include <iterator>
+#include <algorithm>
+#include <cstddef>
 
 namespace platform {
 
@@ -55,16 +56,18 @@ bool ComboEntries::removeRows(int row, int count, const QModelIndex& parent) {
     return true;
 }
 
-void ComboEntries::InsertTexts(int row, const QStringList& texts) {
-    if (row < 0 || row > rowCount() || texts.isEmpty())
+void ComboEntries::InsertTexts(int row, std::string_view lines, std::size_t count) {
+    if (row < 0 || row > rowCount() || count == 0)
         return;
-    beginInsertRows(QModelIndex(), row, row + static_cast<int>(texts.size()) - 1);
-    std::vector<std::string> added;
-    added.reserve(static_cast<std::size_t>(texts.size()));
-    for (auto text = texts.rbegin(); text != texts.rend(); ++text)
-        added.push_back(text->toStdString());
-    reversed_.insert(reversed_.end() - row, std::make_move_iterator(added.begin()),
-                     std::make_move_iterator(added.end()));
+    beginInsertRows(QModelIndex(), row, row + static_cast<int>(count) - 1);
+    // Held oldest first: the list's first new entry is the last of them here.
+    auto entry = reversed_.insert(reversed_.end() - row, count, std::string()) +
+                 static_cast<std::ptrdiff_t>(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t end = std::min(lines.find('\n'), lines.size());
+        (--entry)->assign(lines.substr(0, end));
+        lines.remove_prefix(std::min(end + 1, lines.size()));
+    }
     endInsertRows();
 }
 

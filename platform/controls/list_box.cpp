@@ -191,8 +191,12 @@ LResult ListBoxProc(WindowHandle window, unsigned message, WParam wparam, LParam
             return LB_ERR;
         QStringList lines;
         lines.reserve(static_cast<qsizetype>(texts->count));
-        for (std::size_t i = 0; i < texts->count; ++i)
-            lines.append(QString::fromStdString(texts->texts[i]));
+        std::string_view rest = texts->lines;
+        for (std::size_t i = 0; i < texts->count; ++i) {
+            std::size_t end = std::min(rest.find('\n'), rest.size());
+            lines.append(QString::fromUtf8(rest.data(), static_cast<qsizetype>(end)));
+            rest.remove_prefix(std::min(end + 1, rest.size()));
+        }
         list->AddLines(lines, std::max(0, index));
         return 1;
     }

@@ -103,11 +103,13 @@ void LoadProfileText(Profile& profile, std::string_view bytes) {
 
 bool LoadProfile(Profile& profile, const std::string& path) {
     std::string bytes;
-    bool read = ReadRegularFile(path, bytes);
+    std::string reason;
+    bool read = ReadRegularFile(path, bytes, &reason);
     // What is no regular file is the save's to refuse, with its own reason.
     int error = errno;
     bool unread = !read && error != ENOENT && FindFile(path) != FileFound::NotRegular;
-    profile.unread_reason = unread ? std::strerror(error) : "";
+    profile.unread_reason = unread ? reason : "";
+    profile.too_large = !read && error == EFBIG;
     LoadProfileText(profile, read ? bytes : std::string_view());
     profile.path = path;
     return read;

@@ -26,11 +26,12 @@ struct Profile {
     // Why a file that is there could not be read; empty when it was read or is missing.
     // A save never replaces such a file: what it holds would be lost.
     std::string unread_reason;
+    bool too_large = false; // larger than kFileReadLimit (profile_file.h), and so not read
     std::unique_ptr<ProfileStore, ProfileStoreRelease> store;
 };
 
 // Reads the file at path into profile. True when the file was read; false when it is
-// missing, not a regular file or unreadable, and the profile is then empty but usable
+// missing, not a regular file, unreadable or too large, and the profile is then empty but usable
 // (reads give their defaults, and a save writes a new file at path).
 bool LoadProfile(Profile& profile, const std::string& path);
 // The same from bytes already in memory; the profile has no file until path is set.

@@ -2,13 +2,21 @@
 // Saves go through SaveFileAtomically (file_save.h).
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
 
+// The most any file of the programs may hold to be read: the settings file, the kept tape,
+// a program set. Each is far smaller; a larger file is none of theirs, and reading it
+// whole would hold up the start and fill the memory.
+inline constexpr std::size_t kFileReadLimit = std::size_t{1} << 20;
+
 // Reads the whole of the regular file at path into bytes. True when read; false for a
-// missing, unreadable or non-regular file, with errno ENOENT only when nothing is there.
-bool ReadRegularFile(const std::string& path, std::string& bytes);
+// missing, unreadable or non-regular file, or one larger than kFileReadLimit (then never
+// read, errno EFBIG), with errno ENOENT only when nothing is there. The reason in words
+// goes to *reason if given ("Not a regular file", "Permission denied", "Larger than 1 MiB").
+bool ReadRegularFile(const std::string& path, std::string& bytes, std::string* reason = nullptr);
 
 // The permission bits of the regular file at path (followed through links); 0 when there
 // is none.

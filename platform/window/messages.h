@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace platform {
 
@@ -162,9 +163,10 @@ struct TextBuffer {
     std::size_t size = 0;
 };
 
-// Texts for CB_INSERTSTRINGS and LB_ADDSTRINGS, in order.
+// Texts for CB_INSERTSTRINGS and LB_ADDSTRINGS, in order: count texts, each ended by '\n', in one block (a
+// file as read), which the list copies once, into its own entries.
 struct TextList {
-    const std::string* texts = nullptr;
+    std::string_view lines;
     std::size_t count = 0;
 };
 

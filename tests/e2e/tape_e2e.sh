@@ -7,6 +7,9 @@
 #   save      Save tape as writes text, or CSV for a .csv name; a failed save says so
 #   keep      Keep tape saves the tape at Off and puts it back at the next start; off
 #             removes the file
+#   keys      under openbox, from the keyboard alone: Alt+Down drops the tape, Down moves
+#             over it and picks nothing, Esc closes it; Enter picks as a click does and
+#             runs no = (which would add an item to the tape)
 #   programs  Export writes the keys, Import opens with an empty name field, asks and
 #             replaces them, a faulty set changes nothing, and Import is greyed while the
 #             Program-a-Key dialog is open
@@ -31,6 +34,20 @@ name_field_of() {
 }
 
 case $scenario in
+keys)
+    start_openbox
+    start
+    keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
+    copied=$(copied_after "$keypad" alt+Down Down Down Escape)
+    [ "$copied" = 20.000000 ] || fail "moving over the tape picked '$copied'"
+    copied=$(copied_after "$keypad" alt+Down Down Down Return)
+    [ "$copied" = 5.0000000 ] || fail "Enter on the tape's 5 gave '$copied'"
+    mark_clipboard
+    keys_to "$keypad" alt+e t
+    copied=$(clipboard_changed)
+    [ "$copied" = "$(printf '5.\n20.\n20.')" ] || fail "the tape after the pick: '$copied'"
+    off
+    ;;
 copy)
     start
     keys_to "$keypad" 2 plus 3 equal 4 asterisk 5 equal
@@ -83,6 +100,7 @@ programs)
     printf '; for the shop\n[Program keys]\nFn1 name=add VAT\nFn1=* 1.2 =\nFn2 name=net of VAT\nFn2=/ 1.2 =\n' \
         >"$work/vat.ini"
     printf '[Program keys]\nFn1=* 3 =\nFn12=1\n' >"$work/bad.ini"
+    truncate -s 3G "$work/huge.ini" # sparse: no disk taken, and over the bound of 1 MiB
     start
     menu_item edit i
     # It opens on a folder, with nothing in its name field (no folder's name to clear).
@@ -102,6 +120,15 @@ programs)
     keys_to "$box" Return
     copied=$(copied_after "$keypad" c 1 0 0 F1)
     [ "$copied" = "120.00000" ] || fail "the refused set changed Fn1: '$copied'"
+
+    # A file over the bound is refused at once, without being read.
+    menu_item edit i
+    answer_file_dialog 'Import programs' "$work/huge.ini"
+    box=$(window_named 'Quorvane')
+    [ -n "$box" ] || fail "a file of 3 GB was not refused with a message"
+    keys_to "$box" Return
+    keys_to "$keypad" c 1 0 0 F1 ctrl+c
+    [ "$(clipboard)" = "120.00000" ] || fail "the refused file changed Fn1: '$(clipboard)'"
 
     menu_item edit x
     answer_file_dialog 'Export programs' "$work/out.ini"

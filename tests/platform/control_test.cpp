@@ -80,8 +80,7 @@ TEST_F(ControlTest, ListItemsByIndexWithBoundedReads) {
 // and single inserts and deletes at any place keep the order; a reader hears no padding.
 TEST_F(ControlTest, ManyEntriesAtOnceAndTheOrderOfEveryChange) {
     SendMessage(list_, CB_SETCURSEL, 1, 0); // "Fn2"
-    const std::string texts[] = {"  a", "b", "c  "};
-    TextList list{texts, 3};
+    TextList list{"  a\nb\nc  \n", 3};
     EXPECT_EQ(SendMessage(list_, CB_INSERTSTRINGS, 1, reinterpret_cast<LParam>(&list)), 1);
     SendMessage(list_, CB_INSERTSTRING, 6, reinterpret_cast<LParam>("end"));
     SendMessage(list_, CB_DELETESTRING, 0, 0);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
@@ -74,6 +75,60 @@ TEST(ProfileFile, WhatIsNoRegularFileLoadsEmptyAndIsNotReplaced) {
     ASSERT_EQ(mkfifo(scratch.Path("PIPE.INI").c_str(), 0600), 0);
     platform::Profile pipe;
     EXPECT_FALSE(platform::LoadProfile(pipe, scratch.Path("PIPE.INI"))); // and does not block
+}
+
+// Every read is bounded: a file of the limit is read whole, one byte more (or a sparse file
+// of gigabytes) is not read at all, and says so; what is no regular file says that.
+TEST(ProfileFile, ReadsStopAtTheLimit) {
+    ScratchFolder scratch;
+    scratch.Write("limit", std::string(platform::kFileReadLimit, 'x'));
+    scratch.Write("over", std::string(platform::kFileReadLimit + 1, 'x'));
+    std::filesystem::resize_file(scratch.Path("over"), platform::kFileReadLimit + 1);
+    scratch.Write("sparse", "");
+    std::filesystem::resize_file(scratch.Path("sparse"), std::uintmax_t{3} << 30);
+    scratch.MakeFolder("folder");
+    ASSERT_EQ(mkfifo(scratch.Path("pipe").c_str(), 0600), 0);
+    const struct {
+        const char* name;
+        bool read;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"limit", true, 0, ""},
+        {"over", false, EFBIG, "Larger than 1 MiB"},
+        {"sparse", false, EFBIG, "Larger than 1 MiB"},
+        {"folder", false, EINVAL, "Not a regular file"},
+        {"pipe", false, EINVAL, "Not a regular file"},
+        {"missing", false, ENOENT, "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        std::string bytes = "before";
+        std::string reason;
+        errno = 0;
+        EXPECT_EQ(platform::ReadRegularFile(scratch.Path(c.name), bytes, &reason), c.read)
+            << c.name;
+        EXPECT_EQ(c.read ? 0 : errno, c.error) << c.name;
+        EXPECT_EQ(reason, c.reason) << c.name;
+        EXPECT_EQ(bytes.size(), c.read ? platform::kFileReadLimit : 6u) << c.name;
+    }
+}
+
+// A settings file too large to be read loads empty and is never saved over.
+TEST(ProfileFile, AFileTooLargeToReadIsNeverReplaced) {
+    ScratchFolder scratch;
+    std::string path = scratch.Path("QUORVANE.INI");
+    scratch.Write("QUORVANE.INI", "[Memory]\nMem 1=3\n");
+    std::filesystem::resize_file(path, std::uintmax_t{20} << 30);
+    platform::Profile profile;
+    EXPECT_FALSE(platform::LoadProfile(profile, path));
+    EXPECT_TRUE(profile.too_large);
+    EXPECT_EQ(platform::ProfileReadInt(profile, "Memory", "Mem 1", 0), 0);
+    platform::ProfileWriteString(profile, "Memory", "Mem 1", "4");
+    std::string reason;
+    EXPECT_FALSE(platform::SaveProfile(profile, &reason));
+    EXPECT_EQ(reason, "Larger than 1 MiB");
+    EXPECT_EQ(std::filesystem::file_size(path), std::uintmax_t{20} << 30);
+    EXPECT_EQ(EntriesIn(scratch.Root()), 1u);
 }
 
 TEST(ProfileFile, SaveUnderAFileFailsAndChangesNothing) {

@@ -2,7 +2,7 @@
 // at the end of the run beside the settings file, and removed when the option is turned
 // off; and the program sets' Import greyed while the Program-a-Key dialog is open.
 #include "core/commands.h"
-#include "keypad_window_fixture.h"
+#include "keypad_box_fixture.h"
 
 #include "platform/window/beep.h"
 #include "platform/window/menu.h"
@@ -10,11 +10,12 @@
 #include "shell/save_and_quit.h"
 
 #include <algorithm>
+#include <sys/stat.h>
 
 namespace shell_test {
 namespace {
 
-class KeypadTapeTest : public KeypadWindowTest {
+class KeypadTapeTest : public KeypadBoxTest {
   protected:
     std::string TapePath() const { return (folder_ / "quorvane" / "QUORVANE.TAP").string(); }
     void WriteTape(const std::string& text) const { std::ofstream(TapePath()) << text; }
@@ -42,14 +43,15 @@ TEST_F(KeypadTapeTest, AKeptTapeIsPutBackBelowZeroAndSavedWithTheNewResults) {
     WriteTape("          42.\n         7.5\nnot a number\n          9.\n");
     shell::KeypadShell& shell = Start();
     EXPECT_EQ(KeepTapeMarked(), MF_CHECKED);
-    ASSERT_EQ(TapeCount(), 3) << "read as far as it is sound";
+    ASSERT_EQ(TapeCount(), 4) << "the damaged line left out, the one after it read";
     EXPECT_EQ(Display(0), "           0.");
     EXPECT_EQ(Display(1), "          42.");
     EXPECT_EQ(Display(2), "         7.5");
+    EXPECT_EQ(Display(3), "          9.");
 
     Type("2+3=");
     DestroyWindow(shell.window);
-    EXPECT_EQ(ReadTape(), "           5.\n          42.\n         7.5\n");
+    EXPECT_EQ(ReadTape(), "           5.\n          42.\n         7.5\n          9.\n");
     std::string settings = ReadSettings();
     EXPECT_EQ(CountKeys(settings), 37);
     EXPECT_NE(settings.find("[Tape]\nKeep tape=Yes\n"), std::string::npos);
@@ -71,7 +73,7 @@ TEST_F(KeypadTapeTest, TurningTheOptionOnKeepsTheTapeAndOffRemovesItsFile) {
     Run();
     EXPECT_EQ(KeepTapeMarked(), MF_CHECKED);
     // What the end of a run saves, the run going on afterwards.
-    EXPECT_TRUE(shell::SaveSettings(shell, nullptr));
+    EXPECT_TRUE(shell::SaveSettings(shell).empty());
     EXPECT_EQ(ReadTape(), "           6.\n");
 
     SendMessage(shell.window, WM_COMMAND, core::kCmdKeepTape, 0);
@@ -101,6 +103,82 @@ TEST_F(KeypadTapeTest, TheKeptTapeHoldsTheNewest10000Items) {
     EXPECT_EQ(std::count(saved.begin(), saved.end(), '\n'), 10000);
     EXPECT_EQ(saved.substr(0, 28), "           1.\n           0.\n");
     EXPECT_EQ(saved.substr(saved.size() - 14), "         998.\n");
+}
+
+// What stands at the kept tape's place when the run ends, and the reason the message gives.
+struct ForeignTapeCase {
+    const char* what;
+    void (*make)(const std::string& path);
+    const char* reason;
+};
+
+void NotesOfTheUsers(const std::string& path) {
+    std::ofstream(path) << "shopping:\nmilk\n";
+}
+void TwoMebibytesOfTape(const std::string& path) {
+    std::string line = "          42.\n";
+    std::ofstream out(path);
+    for (std::size_t size = 0; size <= (2u << 20); size += line.size()) {
+        out << line;
+    }
+}
+void NamedPipe(const std::string& path) {
+    mkfifo(path.c_str(), 0600);
+}
+
+// A file that does not read as a tape, or too large to read, is never replaced nor removed;
+// the end of the run names the tape's file, while the settings file is saved as usual.
+TEST_F(KeypadTapeTest, AFileThatIsNoTapeIsNeverReplaced) {
+    const ForeignTapeCase cases[] = {
+        {"a file of other lines", NotesOfTheUsers, "Not a kept tape"},
+        {"a file over the bound", TwoMebibytesOfTape, "Larger than 1 MiB"},
+        {"a named pipe", NamedPipe, "Not a regular file"},
+    };
+    for (const ForeignTapeCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        WriteSettings("[Tape]\nKeep tape=Yes\n");
+        shell::KeypadShell& shell = Start();
+        c.make(TapePath()); // the file comes after start-up, so the end finds it first
+        struct stat before {};
+        ASSERT_EQ(lstat(TapePath().c_str(), &before), 0);
+        // Turning the option off and on again removes no such file.
+        SendMessage(shell.window, WM_COMMAND, core::kCmdKeepTape, 0);
+        SendMessage(shell.window, WM_COMMAND, core::kCmdKeepTape, 0);
+        Run();
+        ASSERT_EQ(KeepTapeMarked(), MF_CHECKED);
+        Type("2+3=");
+        Type("f");
+        DestroyWindow(shell.window);
+        EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Quorvane: The tape could not be saved to " +
+                                                       TapePath() + ": " + c.reason + "."});
+        struct stat after {};
+        ASSERT_EQ(lstat(TapePath().c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_size, before.st_size);
+        EXPECT_EQ(CountKeys(ReadSettings()), 37) << "the settings saved all the same";
+        EXPECT_EQ(shell.exit_code, 1);
+    }
+}
+
+// A kept tape too large to read (a sparse file of gigabytes) is told once at start-up: the
+// keypad starts with an empty tape, and the file stays as it was at the end.
+TEST_F(KeypadTapeTest, AKeptTapeTooLargeToReadIsToldOnceAndLeftAlone) {
+    WriteSettings("[Tape]\nKeep tape=Yes\n");
+    WriteTape("          42.\n");
+    std::filesystem::resize_file(TapePath(), std::uintmax_t{3} << 30);
+    shell::KeypadShell& shell = Start();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Quorvane: The kept tape " + TapePath() +
+                                                   " is larger than 1 MiB and was not read. "
+                                                   "This session's tape will not be kept."});
+    EXPECT_EQ(TapeCount(), 1);
+    Type("2+3=");
+    DestroyWindow(shell.window);
+    EXPECT_EQ(platform_test::SeenBoxes().size(), 1u) << "nothing more at the end";
+    EXPECT_EQ(std::filesystem::file_size(TapePath()), std::uintmax_t{3} << 30);
+    EXPECT_EQ(CountKeys(ReadSettings()), 37);
+    EXPECT_EQ(shell.exit_code, 0);
 }
 
 TEST_F(KeypadTapeTest, ImportIsGreyedWhileTheProgramKeyDialogIsOpen) {

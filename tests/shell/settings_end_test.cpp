@@ -2,10 +2,9 @@
 // be written is told once at start-up and left alone; a save that fails is told in a box
 // when the user ends the run and on standard error when the session ends it, and the run
 // then ends with exit code 1; the session's end and the destruction after it save once.
-#include "keypad_window_fixture.h"
+#include "keypad_box_fixture.h"
 
 #include "shell/save_and_quit.h"
-#include "tests/platform/box_answerer.h"
 
 #include <csignal>
 #include <sys/resource.h>
@@ -16,20 +15,8 @@ namespace {
 
 using platform_test::SeenBoxes;
 
-class SettingsEndTest : public KeypadWindowTest {
+class SettingsEndTest : public KeypadBoxTest {
   protected:
-    void SetUp() override {
-        KeypadWindowTest::SetUp();
-        platform_test::AnswerMessageBoxes();
-        platform_test::ForgetSeenBoxes();
-    }
-    std::vector<std::string> BoxTexts() const {
-        std::vector<std::string> texts;
-        for (const platform_test::SeenBox& box : SeenBoxes()) {
-            texts.push_back(box.caption + ": " + box.text);
-        }
-        return texts;
-    }
     unsigned SettingsMode() const {
         struct stat info {};
         return stat(SettingsPath().c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
@@ -49,6 +36,23 @@ TEST_F(SettingsEndTest, AReadOnlyFileIsToldOnceAtStartAndNeverWritten) {
     EXPECT_EQ(SeenBoxes().size(), 1u) << "nothing more at the end";
     EXPECT_EQ(ReadSettings(), "; a fixed set of programs\n[Memory]\nMem 1=3\n");
     EXPECT_EQ(SettingsMode(), 0444u);
+    EXPECT_EQ(shell.exit_code, 0);
+}
+
+// A settings file too large to be read (a sparse file of gigabytes) is told once at
+// start-up, the run goes on from the defaults, and the file is not saved over at the end.
+TEST_F(SettingsEndTest, AFileTooLargeToReadIsToldOnceAtStartAndNeverWritten) {
+    WriteSettings("[Memory]\nMem 1=3\n");
+    std::filesystem::resize_file(SettingsPath(), std::uintmax_t{3} << 30);
+    shell::KeypadShell& shell = Start();
+    EXPECT_EQ(BoxTexts(), std::vector<std::string>{"Quorvane: The settings file " + SettingsPath() +
+                                                   " is larger than 1 MiB and was not read. "
+                                                   "This session's settings will not be saved."});
+    EXPECT_EQ(shell.calculator.memories.Memory1, 0.0) << "the defaults";
+    Type("7o");
+    DestroyWindow(shell.window);
+    EXPECT_EQ(SeenBoxes().size(), 1u) << "nothing more at the end";
+    EXPECT_EQ(std::filesystem::file_size(SettingsPath()), std::uintmax_t{3} << 30);
     EXPECT_EQ(shell.exit_code, 0);
 }
 

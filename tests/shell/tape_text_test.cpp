@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -46,34 +47,55 @@ TEST(KeptTape, WrittenAsShownNewestFirstAndCappedAtTheLimit) {
     std::string text = shell::KeptTapeText(many);
     EXPECT_EQ(text.size(), shell::kKeptTapeLimit * 14);
     EXPECT_EQ(text.substr(0, 14), "           9.\n");
-    EXPECT_EQ(shell::ReadKeptTapeText(text).size(), shell::kKeptTapeLimit);
-    EXPECT_EQ(shell::ReadKeptTapeText(text + text).size(), shell::kKeptTapeLimit);
+    std::string twice = text + text;
+    EXPECT_EQ(shell::ReadKeptTapeText(twice), shell::kKeptTapeLimit);
+    EXPECT_EQ(twice, text);
 }
 
 struct ReadCase {
     const char* name;
     std::string bytes;
-    Items items;
+    std::vector<std::string_view> items;
+    bool reads_as_tape;
 };
 
-TEST(KeptTape, ReadAsFarAsItIsSound) {
+// A line that is no display text is left out, and the lines after it are read all the same;
+// a file with no such line at all is no tape.
+TEST(KeptTape, DamagedLinesAreLeftOutAndTheRestRead) {
     const ReadCase cases[] = {
-        {"whole", "          42.\n         7.5\n", {"          42.", "         7.5"}},
-        {"last line unended", "          42.\n         7.", {"          42.", "         7."}},
-        {"a foreign line ends it", "          42.\nhello world\n          9.\n", {"          42."}},
-        {"a carriage return", "          42.\r\n          9.\n", {}},
+        {"whole", "          42.\n         7.5\n", {"          42.", "         7.5"}, true},
+        {"last line unended", "          42.\n         7.", {"          42.", "         7."}, true},
+        {"a foreign line",
+         "          5.\nhello world\n          7.\n",
+         {"          5.", "          7."},
+         true},
+        {"a carriage return", "          42.\r\n          9.\n", {"          9."}, true},
         {"binary",
          std::string("\x7f"
                      "ELF\x02\x01\x01\0\0",
                      9),
-         {}},
-        {"a line too long", std::string(40, ' ') + "1.\n", {}},
-        {"a blank line", "          42.\n\n          9.\n", {"          42."}},
-        {"a bad exponent field", "    1.2345679 x8\n", {}},
-        {"empty", "", {}},
+         {},
+         false},
+        {"a line too long", std::string(40, ' ') + "1.\n          3.\n", {"          3."}, true},
+        {"a blank line",
+         "          42.\n\n          9.\n",
+         {"          42.", "          9."},
+         true},
+        {"a bad exponent field", "    1.2345679 x8\n", {}, false},
+        {"notes of the user's", "shopping:\nmilk\n", {}, false},
+        {"almost numbers", "-\n1..2\n--1\n.\n  -.\n  -.5\n", {"  -.5"}, true},
+        {"only line ends", "\n\n", {}, false},
+        {"empty", "", {}, true},
     };
     for (const ReadCase& c : cases) {
-        EXPECT_EQ(shell::ReadKeptTapeText(c.bytes), c.items) << c.name;
+        std::string kept;
+        for (std::string_view item : c.items) {
+            kept += std::string(item) + "\n";
+        }
+        std::string bytes = c.bytes;
+        EXPECT_EQ(shell::ReadKeptTapeText(bytes), c.items.size()) << c.name;
+        EXPECT_EQ(bytes, kept) << c.name;
+        EXPECT_EQ(shell::ReadsAsKeptTape(c.bytes), c.reads_as_tape) << c.name;
     }
 }
 

@@ -4,9 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
+#include "tests/platform/as_unprivileged.h"
 #include "tests/platform/scratch_folder.h"
 #include "tests/tools/run_program.h"
 
@@ -161,6 +164,56 @@ TEST(QuorvaneKeysProgramsTest, AMissingSettingsFileGivesTheDefaultsAndAFailedSav
     EXPECT_EQ(run.status, 1);
     EXPECT_NE(run.err.find("could not be saved"), std::string::npos);
     EXPECT_EQ(json::parse(run.out)["tape"][0], "           1.");
+}
+
+// A named settings file or program set that is there but cannot be read stops the run, as
+// a bad program set does: exit code 2, its name and the reason, nothing on standard output.
+// The unreadable file is tried as an ordinary user (root reads it all the same).
+TEST(QuorvaneKeysProgramsTest, AFileThatCannotBeReadIsAnError) {
+    platform_test::ScratchFolder folder;
+    folder.MakeFolder("folder.ini");
+    ASSERT_EQ(mkfifo(folder.Path("pipe.ini").c_str(), 0600), 0);
+    folder.Write("huge.ini", "[Memory]\nMem 1=3\n");
+    std::filesystem::resize_file(folder.Path("huge.ini"), std::uintmax_t{3} << 30);
+    folder.Write("secret.ini", "[Memory]\nMem 1=3\n");
+    ASSERT_EQ(chmod(folder.Path("secret.ini").c_str(), 0), 0);
+    platform_test::GiveToUnprivileged(folder.Root());
+    platform_test::GiveToUnprivileged(folder.Path("pipe.ini"));
+    const struct {
+        const char* option;
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {"--settings", "folder.ini", "Not a regular file"},
+        {"--settings", "pipe.ini", "Not a regular file"},
+        {"--settings", "huge.ini", "Larger than 1 MiB"},
+        {"--settings", "secret.ini", "Permission denied"},
+        {"--programs", "huge.ini", "Larger than 1 MiB"},
+        {"--programs", "secret.ini", "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        std::string path = folder.Path(c.file);
+        std::string expected = "quorvane-keys: " + path + " could not be read: " + c.reason + "\n";
+        int answer = platform_test::AsUnprivileged([&] {
+            ProgramRun run = RunProgram(QUORVANE_KEYS_PATH, {c.option, path, "1"}, "");
+            return (run.status == 2 ? 0 : 1) | (run.out.empty() ? 0 : 2) |
+                   (run.err == expected ? 0 : 4);
+        });
+        EXPECT_EQ(answer, 0) << c.option << " " << c.file << ": 1 exit code, 2 output, 4 message";
+    }
+}
+
+// --save never writes over a settings file too large to be read, and says why.
+TEST(QuorvaneKeysProgramsTest, ASaveOverAFileTooLargeToReadFails) {
+    platform_test::ScratchFolder folder;
+    folder.Write("QUORVANE.INI", "");
+    std::filesystem::resize_file(folder.Path("QUORVANE.INI"), std::uintmax_t{20} << 30);
+    std::string file = folder.Path("QUORVANE.INI");
+    ProgramRun run = RunProgram(QUORVANE_KEYS_PATH, {"--save", file, "1"}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "quorvane-keys: the settings could not be saved to " + file +
+                           ": Larger than 1 MiB\n");
+    EXPECT_EQ(std::filesystem::file_size(file), std::uintmax_t{20} << 30);
 }
 
 } // namespace

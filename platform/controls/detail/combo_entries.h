@@ -6,9 +6,10 @@
 
 #include <QAbstractListModel>
 #include <QString>
-#include <QStringList>
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -24,8 +25,9 @@ class ComboEntries final : public QAbstractListModel {
     bool insertRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
     bool removeRows(int row, int count, const QModelIndex& parent = QModelIndex()) override;
 
-    // Many texts put in at row, in order, as one change.
-    void InsertTexts(int row, const QStringList& texts);
+    // Many texts put in at row, in order, as one change: the first count lines of lines,
+    // each ended by '\n'; each is copied once, into its entry.
+    void InsertTexts(int row, std::string_view lines, std::size_t count);
 
   private:
     // Row r of the list is reversed_[size - 1 - r].
