@@ -84,9 +84,15 @@ inline constexpr CalcCommand kCmdSaveTapeAs = 57701;
 inline constexpr CalcCommand kCmdCopyTape = 57702;
 inline constexpr CalcCommand kCmdExportPrograms = 57703;
 inline constexpr CalcCommand kCmdImportPrograms = 57704;
+// The paper strip: its window shown or closed, and what can be done with the strip.
+inline constexpr CalcCommand kCmdPaperStrip = 57705;
+inline constexpr CalcCommand kCmdCopyStrip = 57706;
+inline constexpr CalcCommand kCmdSaveStripAs = 57707;
+inline constexpr CalcCommand kCmdPrintStrip = 57708;
+inline constexpr CalcCommand kCmdClearStrip = 57709;
 
-// Notifications of the display tape: the combo box's own numbers (resources/resource_ids.h
-// holds them to the platform's CBN_SELCHANGE and CBN_KILLFOCUS).
+// Notifications of the display tape: the combo box's own numbers (the keypad window's
+// procedure, shell/keypad_window_proc.cpp, holds them to CBN_SELCHANGE and CBN_KILLFOCUS).
 inline constexpr std::uint16_t kNotifySelectionChange = 1;
 inline constexpr std::uint16_t kNotifyKillFocus = 4;
 

@@ -17,8 +17,12 @@ void DisplayTapeCommand(Calculator& calc, std::uint16_t notification) {
             return;
         }
         ReplaceTop(*calc.stack, ParseDisplayText(calc.host->TapeItemText(index)));
-        calc.host->TapeInsert(0, FormatCurrent(calc.format, *calc.stack).View());
+        DisplayText shown = FormatCurrent(calc.format, *calc.stack);
+        calc.host->TapeInsert(0, shown.View());
         calc.host->TapeSelect(0);
+        if (calc.strip != nullptr) {
+            SeeShown(*calc.strip, shown);
+        }
         return;
     }
     case kNotifyKillFocus:

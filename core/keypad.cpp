@@ -19,7 +19,9 @@ void StartCalculator(Calculator& calc, Host& host, Recorder* recorder, EvalStack
     ResetEntry(calc);
 }
 
-bool ExecuteKeypadCommand(Calculator& calc, CalcCommand command, std::uint16_t notification) {
+namespace {
+
+bool RunKeypadCommand(Calculator& calc, CalcCommand command, std::uint16_t notification) {
     if (command >= kCmdDigit0 && command <= kCmdDigit9) {
         DigitCommand(calc, static_cast<char>(command));
         return true;
@@ -86,6 +88,18 @@ bool ExecuteKeypadCommand(Calculator& calc, CalcCommand command, std::uint16_t n
     default:
         return false;
     }
+}
+
+} // namespace
+
+bool ExecuteKeypadCommand(Calculator& calc, CalcCommand command, std::uint16_t notification) {
+    if (calc.strip == nullptr) {
+        return RunKeypadCommand(calc, command, notification);
+    }
+    StartStripWatch(*calc.strip);
+    bool handled = RunKeypadCommand(calc, command, notification);
+    WriteStripLines(*calc.strip, command, notification);
+    return handled;
 }
 
 bool ApplyCoreConfiguration(Calculator& calc, int precision) {

@@ -6,6 +6,7 @@
 
 #include "core/commands.h"
 #include "core/display_format.h"
+#include "core/paper_strip.h"
 #include "core/recording.h"
 #include "core/value_caption.h"
 
@@ -42,6 +43,7 @@ struct Calculator {
     Host* host = nullptr;
     Recorder* recorder = nullptr; // none: never recording
     RecordedTail recorded;        // what the program being recorded holds provisionally
+    PaperStrip* strip = nullptr;  // none: no strip watches the keypad
 };
 
 // The state as the keypad window's creation leaves it, for the precision setting (the

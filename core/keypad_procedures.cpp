@@ -29,6 +29,9 @@ void FinishEntry(Calculator& calc) {
         return;
     }
     ShowCurrent(calc);
+    if (calc.strip != nullptr) {
+        SeeCommitted(*calc.strip);
+    }
     ResetEntry(calc);
     RecordCommit(calc);
 }
@@ -51,6 +54,9 @@ void ShowText(Calculator& calc, const DisplayText& text) {
     calc.host->TapeDelete(0);
     calc.host->TapeInsert(0, text.View());
     calc.host->TapeSelect(0);
+    if (calc.strip != nullptr) {
+        SeeShown(*calc.strip, text);
+    }
 }
 
 void ShowCurrent(Calculator& calc) {
@@ -59,7 +65,12 @@ void ShowCurrent(Calculator& calc) {
 
 void ShowResult(Calculator& calc) {
     calc.host->TapeDelete(0);
-    calc.host->TapeInsert(0, FormatCurrent(calc.format, *calc.stack).View());
+    DisplayText shown = FormatCurrent(calc.format, *calc.stack);
+    calc.host->TapeInsert(0, shown.View());
+    if (calc.strip != nullptr) {
+        SeeShown(*calc.strip, shown);
+        SeeResult(*calc.strip, shown);
+    }
     // Formatted anew: a value that was not finite has emptied the stack, which shows 0.
     calc.host->TapeInsert(1, FormatCurrent(calc.format, *calc.stack).View());
     calc.host->TapeSelect(0);

@@ -173,9 +173,13 @@ int InstallerMain(int argc, char** argv) {
         return 1;
     }
     platform::ShowWindow(window, platform::SW_SHOWNORMAL);
-    // No dialog keyboard: Tab, Enter and Esc reach the controls as plain keys.
+    // The keyboard of a dialog, for users without a mouse: Tab and Shift+Tab over the
+    // controls, Alt+D and Alt+I to the fields, Enter for OK, Esc for Cancel.
     platform::Message message;
     while (platform::GetMessage(&message)) {
+        if (platform::IsDialogMessage(window, &message)) {
+            continue;
+        }
         platform::TranslateMessage(&message);
         platform::DispatchMessage(&message);
     }

@@ -99,6 +99,9 @@ void RunKeyProgram(Player& player, int index) {
         ShowExecutionError(player, index + 1);
         return;
     }
+    if (player.strip != nullptr) {
+        core::WriteKeyRunLine(*player.strip, index + 1, player.stored->keys[index].name);
+    }
     bool recording = player.recorder->state.recording;
     player.recorder->state.recording = false;
     // The program as stored when the run starts, whatever its commands do meanwhile.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/host.h"
+#include "core/paper_strip.h"
 #include "programs/program_key.h"
 #include "programs/recorder.h"
 #include "programs/token_table.h"
@@ -27,6 +28,7 @@ struct Player {
     core::Host* host = nullptr; // the beep and the error box
     CommandHandler handler = nullptr;
     void* handler_context = nullptr;
+    core::PaperStrip* strip = nullptr; // hears of every run that starts
 
     // The bound of one press; the fuzzer lowers it so that each of its inputs stays quick.
     std::uint64_t press_command_limit = kPressCommandLimit;

@@ -91,6 +91,12 @@ void ChooseKey(ProgramDialog& dialog) {
     }
     RememberTypedName(dialog);
     ToList(dialog, CB_SHOWDROPDOWN, 0, 0);
+    if (selected != CB_ERR && selected < dialog.listed_count) {
+        // The name is what the user is likely to type next: typed over, it never reaches
+        // End Programming, where a blank would end the dialog.
+        SetFocus(GetDlgItem(GetDlgItem(dialog.window, resources::kKeyList), resources::kNameField));
+        ToList(dialog, CB_SETEDITSEL, 0, static_cast<LParam>(0xFFFF0000u)); // 0 to the end
+    }
 }
 
 void KeyListLostFocus(ProgramDialog& dialog) {

@@ -23,8 +23,13 @@ constexpr ControlTemplate kAboutControls[] = {
     {ControlKind::DefPushButton, kOkButton, "OK", 215, 6, 40, 14, WS_TABSTOP, 0},
 };
 
+// Each figure is named by the label before it (controls 4, 6 and 8), so that a reader
+// says the line whole.
 constexpr ControlAccess kAboutAccess[] = {
     {kAboutIconFrame, "Quorvane icon", nullptr, AccessibleCaption::Ignored, -1, true},
+    {kAboutMemory, nullptr, nullptr, AccessibleCaption::Ignored, 4, false},
+    {kAboutCoprocessor, nullptr, nullptr, AccessibleCaption::Ignored, 6, false},
+    {kAboutDisk, nullptr, nullptr, AccessibleCaption::Ignored, 8, false},
 };
 } // namespace
 
@@ -43,7 +48,7 @@ const DialogTemplate kAboutTemplate = {
     kAboutControls,
     11,
     kAboutAccess,
-    1,
+    4,
 };
 
 } // namespace resources

@@ -16,8 +16,8 @@ using platform::MenuTemplate;
 constexpr IconImage kCalculatorIconImage{kProgramIcon, kCalculatorIcon};
 constexpr IconImage kInstallerIconImage{kInstallIcon, kInstallerIcon};
 
-constexpr const DialogTemplate* kCalculatorDialogs[] = {&kKeypadTemplate, &kProgramKeyTemplate,
-                                                        &kAboutTemplate, &kBannerTemplate};
+constexpr const DialogTemplate* kCalculatorDialogs[] = {
+    &kKeypadTemplate, &kProgramKeyTemplate, &kAboutTemplate, &kBannerTemplate, &kStripTemplate};
 constexpr const MenuTemplate* kCalculatorMenus[] = {&kKeypadMenuTemplate, &kProgramKeyMenuTemplate};
 constexpr const KeyTable* kCalculatorKeyTables[] = {&kKeyTable509, &kKeyTable510};
 constexpr const IconImage* kCalculatorIcons[] = {&kCalculatorIconImage};

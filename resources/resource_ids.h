@@ -2,7 +2,6 @@
 // button or menu item has the command's number, which core/commands.h holds.
 #pragma once
 
-#include "core/commands.h"
 #include "platform/window/messages.h"
 
 #include <cstdint>
@@ -19,6 +18,7 @@ inline constexpr std::uint16_t kProgramKeyDialog = 5039;
 inline constexpr std::uint16_t kProgramKeyMenu = 111;
 inline constexpr std::uint16_t kAboutDialog = 512;
 inline constexpr std::uint16_t kBannerDialog = 112;
+inline constexpr std::uint16_t kStripDialog = 520; // the paper strip's window
 inline constexpr const char* kKeypadClass = "Quorvane";
 
 // The installer.
@@ -39,6 +39,9 @@ inline constexpr std::uint16_t kNameGroup = 5011;
 inline constexpr std::uint16_t kProgramField = 5016;
 inline constexpr std::uint16_t kFunctionGroup = 5040;
 inline constexpr std::uint16_t kNameField = platform::COMBO_EDIT_ID; // the key list's edit field
+
+// The paper strip's window 520: its lines (its buttons are the strip's commands).
+inline constexpr std::uint16_t kStripLines = 5050;
 
 // About box 512 and banner 112.
 inline constexpr std::uint16_t kAboutIconFrame = 1008;

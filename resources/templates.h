@@ -9,6 +9,7 @@ extern const platform::DialogTemplate kKeypadTemplate;     // 501
 extern const platform::DialogTemplate kProgramKeyTemplate; // 5039
 extern const platform::DialogTemplate kAboutTemplate;      // 512
 extern const platform::DialogTemplate kBannerTemplate;     // 112
+extern const platform::DialogTemplate kStripTemplate;      // 520
 extern const platform::DialogTemplate kInstallTemplate;    // 101
 
 extern const platform::MenuTemplate kKeypadMenuTemplate;     // 507

@@ -8,7 +8,8 @@ build_packages=(build-essential cmake ninja-build clang libclang-rt-14-dev
   nlohmann-json3-dev fonts-liberation fonts-dejavu-core librsvg2-bin file)
 test_packages=(xvfb xauth xdotool xclip x11-utils imagemagick locales openbox
   libx11-dev python3 desktop-file-utils appstream lintian
-  dbus at-spi2-core python3-pyatspi python3-dbus)
+  dbus at-spi2-core python3-pyatspi python3-dbus
+  cups-daemon cups-client printer-driver-cups-pdf poppler-utils)
 
 want=("${build_packages[@]}")
 if [ "${1:-}" = "--test" ]; then

@@ -7,6 +7,8 @@
 #include "shell/help_commands.h"
 #include "shell/keypad_shell.h"
 #include "shell/program_set_commands.h"
+#include "shell/strip_commands.h"
+#include "shell/strip_window.h"
 #include "shell/tape_commands.h"
 
 namespace shell {
@@ -63,6 +65,12 @@ constexpr ShellCommand kShellCommands[] = {
     {kCmdSaveTapeAs, kCmdSaveTapeAs, Run<SaveTapeAsCommand>, nullptr, nullptr},
     {kCmdExportPrograms, kCmdExportPrograms, Run<ExportProgramsCommand>, nullptr, nullptr},
     {kCmdImportPrograms, kCmdImportPrograms, Run<ImportProgramsCommand>, nullptr, WhileProgramming},
+    {kCmdPaperStrip, kCmdPaperStrip, Run<PaperStripCommand>,
+     SettingChecked<&ShellSettings::strip_open>, nullptr},
+    {kCmdCopyStrip, kCmdCopyStrip, Run<CopyStripCommand>, nullptr, nullptr},
+    {kCmdSaveStripAs, kCmdSaveStripAs, Run<SaveStripAsCommand>, nullptr, nullptr},
+    {kCmdPrintStrip, kCmdPrintStrip, Run<PrintStripCommand>, nullptr, nullptr},
+    {kCmdClearStrip, kCmdClearStrip, Run<ClearStripCommand>, nullptr, nullptr},
 };
 
 } // namespace

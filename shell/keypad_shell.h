@@ -4,6 +4,7 @@
 #pragma once
 
 #include "core/keypad.h"
+#include "core/paper_strip.h"
 #include "platform/base/window_types.h"
 #include "platform/draw/font.h"
 #include "platform/system/file_save.h"
@@ -13,6 +14,7 @@
 #include "shell/key_feedback.h"
 #include "shell/layout.h"
 #include "shell/shell_settings.h"
+#include "shell/strip_window.h"
 #include "shell/window_host.h"
 
 #include <cstdint>
@@ -67,6 +69,8 @@ struct KeypadShell {
     programs::StoredKeys stored;
     programs::Recorder recorder;
     programs::Player player;
+    core::PaperStrip strip; // watches the keypad from start-up on
+    StripWindow strip_window;
 };
 
 KeypadShell& TheShell();

@@ -22,6 +22,7 @@
 #include "shell/save_and_quit.h"
 #include "shell/settings.h"
 #include "shell/settings_notices.h"
+#include "shell/strip_window.h"
 #include "shell/tape_commands.h"
 
 namespace shell {
@@ -120,6 +121,7 @@ bool StartKeypad(KeypadShell& shell, int show_command, const std::string& settin
     } else {
         MoveTo(shell, shell.settings.window_left, shell.settings.window_top);
     }
+    RestoreStripWindow(shell);
     ShowWindow(shell.window, show_command);
     TellOfKeptSettingsFile(shell);
     TellOfUnreadKeptTape(shell);

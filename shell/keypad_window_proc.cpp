@@ -8,8 +8,11 @@
 #include "shell/command_dispatch.h"
 #include "shell/key_feedback_window.h"
 #include "shell/keypad_shell.h"
+#include "shell/memory_announce.h"
 #include "shell/placement_hooks.h"
 #include "shell/save_and_quit.h"
+#include "shell/strip_window.h"
+#include "shell/tape_keys.h"
 
 namespace shell {
 
@@ -32,6 +35,8 @@ static void CreateKeypad(KeypadShell& shell, WindowHandle window) {
     shell.player.host = &shell.host;
     shell.player.handler = &ProgramStepHandler;
     shell.player.handler_context = &shell;
+    shell.calculator.strip = &shell.strip;
+    shell.player.strip = &shell.strip;
 }
 
 LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
@@ -64,6 +69,9 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         }
         break;
     case WM_KEYDOWN:
+        if (DropTapeByKey(window, wparam, lparam)) {
+            return 0;
+        }
         if (!KeyDownOnKeypad(shell, static_cast<std::uint16_t>(wparam))) {
             return 0;
         }
@@ -78,6 +86,8 @@ LResult KeypadWindowProc(WindowHandle window, unsigned message, WParam wparam, L
         shell.host.BeginPress();
         DispatchCommand(shell, static_cast<core::CalcCommand>(wparam), HighWord(lparam));
         shell.host.EndPress();
+        RefreshStripWindow(shell);
+        AnnounceMemory(shell, static_cast<core::CalcCommand>(wparam));
         return 0;
     case WM_INITMENU:
         core::UpdatePasteAvailability(shell.calculator);

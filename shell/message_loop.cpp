@@ -16,6 +16,10 @@ void ProcessMessage(KeypadShell& shell, const Message& message) {
     if (dialog && IsDialogMessage(dialog, &message)) {
         return;
     }
+    WindowHandle strip = shell.strip_window.window;
+    if (strip && IsDialogMessage(strip, &message)) {
+        return;
+    }
     if (message.window == shell.window) {
         // Not consulted: a key that ran a command still needs its key-down and character
         // dispatched for the key feedback.

@@ -5,6 +5,7 @@
 #include "shell/keypad_fonts.h"
 #include "shell/keypad_shell.h"
 #include "shell/settings.h"
+#include "shell/strip_window.h"
 #include "shell/tape_commands.h"
 #include "shell/tape_text.h"
 
@@ -13,6 +14,7 @@ namespace shell {
 std::vector<FailedSave> SaveSettings(KeypadShell& shell) {
     shell.settings.memory1 = shell.calculator.memories.Memory1;
     shell.settings.memory2 = shell.calculator.memories.Memory2;
+    NoteStripWindow(shell);
     std::vector<FailedSave> failed;
     FailedSave settings{SavedFile::Settings, shell.settings_path, {}};
     if (!SaveShellSettings(shell.settings, shell.stored, shell.settings_path, &settings.reason)) {

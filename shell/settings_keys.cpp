@@ -56,6 +56,7 @@ constexpr char kKeys[] = "Program keys";
 constexpr char kFont[] = "Font";
 constexpr char kExtra[] = "Extra function keys";
 constexpr char kTape[] = "Tape";
+constexpr char kStrip[] = "Strip";
 
 using namespace codecs;
 using S = ShellSettings;
@@ -99,6 +100,10 @@ constexpr SettingKey kSettingKeys[] = {
     Row<WordYesNo, Field<&S::extra_keys>>(kExtra, "Show extra function keys"),
     // A user who never keeps the tape has a file without it.
     Row<WordYesNo, Field<&S::keep_tape>, Written::OnceSet>(kTape, "Keep tape"),
+    // Likewise the paper strip's window, once it has been opened (and so placed).
+    Row<WordYesNo, Field<&S::strip_open>, Written::OnceSet>(kStrip, "Open"),
+    Row<Integer<kNeverPlaced>, Field<&S::strip_left>, Written::OnceSet>(kStrip, "X pos"),
+    Row<Integer<kNeverPlaced>, Field<&S::strip_top>, Written::OnceSet>(kStrip, "Y pos"),
 };
 
 } // namespace

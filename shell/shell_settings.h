@@ -31,6 +31,10 @@ struct ShellSettings {
     bool italic = false;
     bool extra_keys = false; // Fn5 to Fn11 shown, the full layout
     bool keep_tape = false;  // the tape is kept in a file of its own between runs
+    // The paper strip's window: open at the end of the run, and where it stood.
+    bool strip_open = false;
+    std::int16_t strip_left = kNeverPlaced;
+    std::int16_t strip_top = kNeverPlaced;
 };
 
 } // namespace shell

@@ -1,13 +1,13 @@
 #include "shell/tape_commands.h"
 
 #include "core/commands.h"
-#include "platform/desktop/file_dialog.h"
 #include "platform/desktop/msgbox.h"
 #include "platform/system/profile.h"
 #include "platform/system/profile_file.h"
 #include "platform/window/messages.h"
 #include "platform/window/window.h"
 #include "shell/keypad_shell.h"
+#include "shell/save_text_as.h"
 #include "shell/tape_text.h"
 
 #include <cerrno>
@@ -67,20 +67,13 @@ void CopyTapeCommand(KeypadShell& shell) {
 }
 
 void SaveTapeAsCommand(KeypadShell& shell) {
-    FileChoice choice;
-    choice.owner = shell.window;
-    choice.title = "Save tape as";
-    choice.filters = "Text files (*.txt);;CSV files (*.csv);;All files (*)";
-    choice.path = shell.last_folder + "tape.txt";
-    if (!ChooseFileToSave(choice)) {
-        return;
-    }
-    shell.last_folder = choice.path.substr(0, choice.path.find_last_of('/') + 1);
-    std::string text =
-        SavedTapeText(TapeBelowDisplay(shell, SIZE_MAX), TapeFormatOfName(choice.path));
-    if (!SaveTextFile(choice.path, text)) {
-        std::string message = "The tape could not be saved to " + choice.path + ".";
-        MessageBox(shell.window, message.c_str(), "Quorvane", MB_OK | MB_ICONSTOP);
+    SaveAsRequest request{shell.window, "Save tape as",
+                          "Text files (*.txt);;CSV files (*.csv);;All files (*)", "tape.txt",
+                          "tape"};
+    std::string path;
+    if (ChooseSavePath(shell, request, path)) {
+        SaveTextOrSay(request, path,
+                      SavedTapeText(TapeBelowDisplay(shell, SIZE_MAX), TapeFormatOfName(path)));
     }
 }
 

@@ -89,11 +89,16 @@ bool ParseKeysOptions(int argc, char** argv, KeysOptions& options, std::string& 
         } else if (arg == "--programs") {
             options.programs = std::string(value);
         } else if (arg == "--format") {
-            if (value != "text" && value != "json") {
-                error = "--format needs text or json, not \"" + std::string(value) + "\"";
+            if (value == "text") {
+                options.format = KeysFormat::Text;
+            } else if (value == "json") {
+                options.format = KeysFormat::Json;
+            } else if (value == "strip") {
+                options.format = KeysFormat::Strip;
+            } else {
+                error = "--format needs text, json or strip, not \"" + std::string(value) + "\"";
                 return false;
             }
-            options.format = value == "text" ? KeysFormat::Text : KeysFormat::Json;
         } else if (arg == "--save") {
             options.save = std::string(value);
         } else if (!ParseKeyProgram(value, options, error)) {

@@ -1,6 +1,6 @@
 // The command line of quorvane-keys: [--precision N] [--clipboard TEXT] [--settings FILE]
-// [--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json] [--] [SCRIPT...|-],
-// or --help or --version alone.
+// [--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json|strip] [--]
+// [SCRIPT...|-], or --help or --version alone.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,7 @@
 
 namespace tools {
 
-enum class KeysFormat { Json, Text };
+enum class KeysFormat { Json, Text, Strip };
 
 // What the command line asks for: a run of the script, or only the help or the version.
 enum class KeysRequest { Run, Help, Version };
@@ -24,9 +24,9 @@ struct KeysOptions {
     std::optional<std::string> save;     // save the settings here at the end of the run
     std::vector<std::pair<int, std::string>> keys; // --key: key number 1..11, stored program
     std::optional<std::string> clipboard;          // none: the clipboard starts without text
-    KeysFormat format = KeysFormat::Json;          // text: the display value alone
-    int script_given = 0;                          // 0: the keys come from standard input ("-")
-    std::string script;                            // the SCRIPT arguments joined with one blank
+    KeysFormat format = KeysFormat::Json; // text: the display value alone; strip: the strip
+    int script_given = 0;                 // 0: the keys come from standard input ("-")
+    std::string script;                   // the SCRIPT arguments joined with one blank
 };
 
 // True with the options; false with a message for a bad argument.

@@ -2,6 +2,7 @@
 
 #include "core/commands.h"
 #include "shell/tape_text.h"
+#include "tools/terminal_text.h"
 
 #include <cmath>
 
@@ -25,6 +26,15 @@ nlohmann::ordered_json MemoryValue(double value) {
 std::string KeysTextReport(const KeysSession& session) {
     std::vector<std::string> tape = session.host.TapeTexts();
     return std::string(tape.empty() ? std::string_view() : shell::TapeItemShown(tape[0])) + "\n";
+}
+
+std::string KeysStripReport(const KeysSession& session) {
+    std::string text;
+    for (std::size_t i = 0; i < core::StripSize(session.strip); ++i) {
+        text += EscapedForTerminal(core::StripLineText(core::StripLineAt(session.strip, i)));
+        text += '\n';
+    }
+    return text;
 }
 
 nlohmann::ordered_json KeysReport(const KeysSession& session) {

@@ -15,4 +15,8 @@ nlohmann::ordered_json KeysReport(const KeysSession& session);
 // --format text: the display's value as it shows it, without its padding, and a newline.
 std::string KeysTextReport(const KeysSession& session);
 
+// --format strip: the paper strip, a line each; the control characters a function key's
+// name may hold are written as escapes, as the messages' are.
+std::string KeysStripReport(const KeysSession& session);
+
 } // namespace tools

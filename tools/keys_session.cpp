@@ -14,10 +14,12 @@ void StartKeysSession(KeysSession& session, int precision,
     session.player.host = &session.host;
     session.player.handler = programs::RouteCommand;
     session.player.handler_context = &session.route;
+    session.player.strip = &session.strip;
     session.route.calculator = &session.calc;
     session.route.player = &session.player;
     session.host.clipboard = clipboard;
     core::ApplyCoreConfiguration(session.calc, precision);
+    session.calc.strip = &session.strip;
 }
 
 void RunCommand(KeysSession& session, core::CalcCommand command) {

@@ -23,6 +23,7 @@ struct KeysSession {
     programs::Recorder recorder;
     programs::Player player;
     programs::CommandRoute route;
+    core::PaperStrip strip;   // what the keys printed
     bool dialog_open = false; // the Program-a-Key dialog's recording, with all eleven keys listed
 
     KeysSession() = default;

@@ -22,7 +22,7 @@ constexpr int kExitSaveFailed = 1;
 
 constexpr const char* kUsage =
     "usage: quorvane-keys [--precision N] [--clipboard TEXT] [--settings FILE] "
-    "[--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json] [--] "
+    "[--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json|strip] [--] "
     "[SCRIPT...|-]\n"
     "       quorvane-keys --help | --version\n";
 
@@ -38,6 +38,7 @@ constexpr const char* kHelp =
     "  --save FILE        save the settings to FILE at the end\n"
     "  --key N=PROGRAM    give function key N (1 to 11) the program\n"
     "  --format text      print the display's value alone (json is the default)\n"
+    "  --format strip     print the paper strip of the keys\n"
     "  --help             show this help and end\n"
     "  --version          show the version and end\n"
     "\n"
@@ -107,12 +108,13 @@ int main(int argc, char** argv) {
         }
         tools::RunStep(*session, step);
     }
-    if (options.format == tools::KeysFormat::Text) {
-        // The value alone goes to the pipe; what the calculator said goes beside it.
+    if (options.format != tools::KeysFormat::Json) {
+        // The value or the strip alone goes to the pipe; what the calculator said goes beside it.
         for (const tools::ShownMessage& message : session->host.messages) {
             std::fprintf(stderr, "quorvane-keys: %s\n", message.text.c_str());
         }
-        std::cout << tools::KeysTextReport(*session);
+        std::cout << (options.format == tools::KeysFormat::Text ? tools::KeysTextReport(*session)
+                                                                : tools::KeysStripReport(*session));
     } else {
         std::cout << tools::KeysReport(*session).dump(-1, ' ', false,
                                                       nlohmann::json::error_handler_t::replace)

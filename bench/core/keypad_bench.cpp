@@ -1,5 +1,6 @@
 // Commands per second through ExecuteKeypadCommand with the in-memory host, on a long
-// stream of realistic keys, and the cost per command with 1,000 and 1,000,000 tape items.
+// stream of realistic keys without the paper strip and with it watching (/0, /1), and the
+// cost per command with 1,000 and 1,000,000 tape items.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -61,6 +62,7 @@ constexpr std::size_t kTapeRunCommands = 100'000;
 struct Bench {
     tools::MemoryHost host;
     core::Calculator calc;
+    core::PaperStrip strip;
 };
 
 // A calculator as start-up leaves it, its tape already holding `items` items.
@@ -79,6 +81,9 @@ std::unique_ptr<Bench> StartBench(int items) {
 void BM_RealisticKeyStream(benchmark::State& state) {
     const std::vector<core::CalcCommand> stream = RealisticStream(1'000'000);
     std::unique_ptr<Bench> bench = StartBench(1);
+    if (state.range(0) == 1) {
+        bench->calc.strip = &bench->strip;
+    }
     std::size_t at = 0;
     for (auto _ : state) {
         core::ExecuteKeypadCommand(bench->calc, stream[at], 0);
@@ -88,8 +93,9 @@ void BM_RealisticKeyStream(benchmark::State& state) {
     }
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()));
     state.counters["tape_items"] = bench->host.TapeSize();
+    state.counters["strip_lines"] = static_cast<double>(core::StripSize(bench->strip));
 }
-BENCHMARK(BM_RealisticKeyStream);
+BENCHMARK(BM_RealisticKeyStream)->Arg(0)->Arg(1);
 
 // 100,000 commands on a tape that starts with the given number of items; they add about
 // 10,000 more. The tape is built before the timing starts.

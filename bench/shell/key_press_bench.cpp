@@ -1,7 +1,8 @@
 // Key press to display on the real keypad window: from the Qt key event entering the
 // platform to the end of the loop step whose command sets the display's new text, for
 // 10,000 keys typed while the display tape holds the items asked for. Prints the median,
-// the 99th percentile and the slowest key in microseconds. Run with --help for the options.
+// the 99th percentile and the slowest key in microseconds. Run with --help for the options
+// (among them --strip: the paper strip's window open while the keys are typed).
 #include "core/commands.h"
 #include "core/keypad.h"
 #include "platform/app/application.h"
@@ -16,7 +17,6 @@
 
 #include <QApplication>
 #include <QTest>
-#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -53,19 +53,21 @@ void Drain(shell::KeypadShell& shell) {
 constexpr long kMostItems = 1000000;
 
 const char kUsage[] =
-    "Usage: shell_key_press_bench [--tape-items N] [--kept-tape N] [--x11]\n"
+    "Usage: shell_key_press_bench [--tape-items N] [--kept-tape N] [--strip] [--x11]\n"
     "Times 10,000 keys typed at the keypad window, from the key event to the display's\n"
     "new text, and prints the median, the 99th percentile and the slowest in microseconds.\n"
     "  --tape-items N  fill the display tape to N items first (at most 1000000; default\n"
     "                  100000, or none with --kept-tape): each \"=\" keeps its result\n"
     "  --kept-tape N   start with Keep tape on and a kept tape of N items, and type on\n"
     "                  the tape that start-up put back (it keeps at most its own bound)\n"
+    "  --strip         type with the paper strip's window open\n"
     "  --x11           show the window on the X display of DISPLAY, not offscreen\n"
     "  --help          show this and end\n";
 
 struct Options {
     long tape_items = -1; // not asked for: 100,000, or none on a kept tape
     long kept = 0;
+    bool strip = false;
     bool x11 = false;
 };
 
@@ -78,10 +80,11 @@ long Count(int argc, char** argv, int& i) {
     return *end == '\0' && value >= 0 && value <= kMostItems ? value : -1;
 }
 
-// False (with the usage told) when the command line is not understood.
+// False, with what was not understood told, for a command line it cannot take.
 bool ReadOptions(int argc, char** argv, Options& options, bool& help) {
     for (int i = 1; i < argc; ++i) {
-        std::string option = argv[i];
+        const char* option_text = argv[i];
+        std::string option = option_text;
         long* count = option == "--tape-items"  ? &options.tape_items
                       : option == "--kept-tape" ? &options.kept
                                                 : nullptr;
@@ -89,9 +92,11 @@ bool ReadOptions(int argc, char** argv, Options& options, bool& help) {
             help = true;
         } else if (option == "--x11") {
             options.x11 = true;
+        } else if (option == "--strip") {
+            options.strip = true;
         } else if (!count || (*count = Count(argc, argv, i)) < 0) {
             std::fprintf(stderr, "shell_key_press_bench: %s: not understood (numbers 0 to %ld)\n",
-                         argv[i], kMostItems);
+                         option_text, kMostItems);
             return false;
         }
     }
@@ -145,6 +150,12 @@ int main(int argc, char** argv) {
         core::ExecuteKeypadCommand(shell.calculator, core::kCmdEquals, 0);
     }
 
+    if (options.strip) {
+        platform::SendMessage(shell.window, platform::WM_COMMAND, core::kCmdPaperStrip, 0);
+        Drain(shell);
+        platform::SetFocus(shell.window);
+        Drain(shell);
+    }
     QWidget* frame = platform::WidgetOf(shell.window);
     if (options.x11 && !QTest::qWaitForWindowExposed(frame)) {
         std::fprintf(stderr, "shell_key_press_bench: the keypad window was not shown\n");
@@ -166,9 +177,11 @@ int main(int argc, char** argv) {
     std::sort(micros.begin(), micros.end());
     long items = static_cast<long>(platform::SendDlgItemMessage(shell.window, core::kCmdDisplayTape,
                                                                 platform::CB_GETCOUNT, 0, 0));
-    std::printf("platform=%s keys=%zu tape_items=%ld median_us=%.1f p99_us=%.1f max_us=%.1f\n",
+    std::printf("platform=%s keys=%zu tape_items=%ld strip_lines=%zu median_us=%.1f p99_us=%.1f "
+                "max_us=%.1f\n",
                 qPrintable(QGuiApplication::platformName()), micros.size(), items,
-                micros[micros.size() / 2], micros[micros.size() * 99 / 100], micros.back());
+                core::StripSize(shell.strip), micros[micros.size() / 2],
+                micros[micros.size() * 99 / 100], micros.back());
     platform::StopApplication();
     std::filesystem::remove_all(folder);
     return 0;

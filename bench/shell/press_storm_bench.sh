@@ -4,10 +4,12 @@
 # next 21 times, and Fn11 is a refused "%" that beeps, so F1 runs the bound of 10 million
 # commands, about half of them beeps. Prints the time from the key press to the map of
 # the error box that ends the press, for 3 presses, as seen by an X client listening on
-# the root window (build/bench/shell/shell_key_map_timer), and their median.
-# Usage: bench/shell/press_storm_bench.sh [BUILD_DIR]   (default: build)
+# the root window (build/bench/shell/shell_key_map_timer), and their median. With --strip
+# the paper strip's window is open, so that the press's lines reach it too.
+# Usage: bench/shell/press_storm_bench.sh [BUILD_DIR] [--strip]   (default: build)
 set -euo pipefail
 build=${1:-build}
+strip=${2:-}
 calculator=$build/shell/quorvane
 timer=$build/bench/shell/shell_key_map_timer
 for f in "$calculator" "$timer"; do
@@ -36,6 +38,7 @@ repeat() { local text=""; for _ in $(seq "$2"); do text+=$1; done; echo "$text";
     echo "Fn9=$(repeat "<Fn10>" 21)"
     echo "Fn10=$(repeat "<Fn11>" 21)"
     echo "Fn11=%"
+    [ "$strip" = --strip ] && printf '[Strip]\nOpen=Yes\n'
 } >"$XDG_CONFIG_HOME/quorvane/QUORVANE.INI"
 
 # Finding the windows to start with may poll: only the presses are timed.

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListView>
 
 namespace platform {
 namespace {
@@ -20,6 +21,19 @@ class FrameAccessible : public WindowAccessible {
   public:
     explicit FrameAccessible(QWidget* widget) : WindowAccessible(widget, QAccessible::Window) {}
     QAccessible::Role role() const override;
+    // The window's widgets, then the words last announced at it (announce.h).
+    int childCount() const override {
+        return WindowAccessible::childCount() + (NoteOf(widget()) ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        QAccessibleInterface* note = NoteOf(widget());
+        return note && index == WindowAccessible::childCount() ? note
+                                                               : WindowAccessible::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child == NoteOf(widget()) ? WindowAccessible::childCount()
+                                                  : WindowAccessible::indexOfChild(child);
+    }
 
   private:
     mutable QAccessible::Role known_ = QAccessible::Window; // kept while the window goes
@@ -53,13 +67,15 @@ const ControlAccess* FindAccess(const DialogTemplate& source, std::uint16_t id) 
     return nullptr;
 }
 
-// Edit fields keep Qt's own interface; they take their name from the widget.
+// Edit fields and list boxes keep Qt's own interfaces (a list's lines are its items); they
+// take their name from the widget.
 void NameEditField(Window* control) {
-    QLineEdit* edit = nullptr;
+    QWidget* edit = nullptr;
     if (auto* combo = dynamic_cast<QComboBox*>(control->widget.data()))
         edit = combo->lineEdit();
-    else
-        edit = dynamic_cast<QLineEdit*>(control->widget.data());
+    else if (dynamic_cast<QLineEdit*>(control->widget.data()) ||
+             dynamic_cast<QListView*>(control->widget.data()))
+        edit = control->widget.data();
     if (!edit)
         return;
     const ControlAccess* access = control->access;
@@ -95,6 +111,7 @@ void InstallAccessibility() {
     installed = true;
     QAccessible::installFactory(Factory);
     EnterAttachWords(AttachWords);
+    EnterSubmenuMade(TellMenuBackOnClose);
     for (const ControlClass* row : ControlClasses())
         if (row->install_accessibility)
             row->install_accessibility();

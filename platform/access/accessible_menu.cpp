@@ -8,9 +8,11 @@
 #include "platform/window/qt_bridge.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QTimer>
 
 namespace platform {
 namespace {
@@ -111,13 +113,37 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
                 menu->setActiveAction(action_);
         }
     }
+    // As the bus writes a menu item's keys, which a reader reads: its letter, the path of
+    // letters to it from the bar, and the key that runs it ("c;<Alt>e:c;<Control>c").
     QStringList keyBindingsForAction(const QString& name) const override {
-        QString key = Key();
-        return name == pressAction() && !key.isEmpty() ? QStringList{key} : QStringList();
+        if (name != pressAction() && name != showMenuAction())
+            return {};
+        const QChar letter =
+            QChar(MnemonicLetter(Shown().section('\t', 0, 0).toStdString())).toLower();
+        const QString key = QString::fromStdString(BindingOfKey(Key().toStdString()));
+        if (letter.isNull() && key.isEmpty())
+            return {};
+        const QString path = letter.isNull() ? QString() : PathOfLetters() + letter;
+        return {QString(letter.isNull() ? QString() : QString(letter)) + ';' + path + ';' + key};
     }
 
   private:
     QString Shown() const { return action_ ? action_->text() : QString(); }
+    // "<Alt>" and the letters of the menus above the item, each followed by ":"; empty
+    // when one of them has no letter.
+    QString PathOfLetters() const {
+        QString path;
+        for (QWidget* menu = owner_; auto* popup = qobject_cast<QMenu*>(menu);) {
+            QAction* title = popup->menuAction();
+            const QChar letter =
+                title ? QChar(MnemonicLetter(title->text().toStdString())).toLower() : QChar();
+            if (letter.isNull())
+                return {};
+            path.prepend(QString(letter) + ':');
+            menu = OwnerOf(title);
+        }
+        return QStringLiteral("<Alt>") + path;
+    }
     QString Key() const {
         Window* top = TopLevelOf(WindowOf(owner_.data()));
         if (top && top->menu && !top->key_tables.empty())
@@ -135,6 +161,21 @@ class MenuItemAccessible : public QAccessibleInterface, public QAccessibleAction
 };
 
 } // namespace
+
+void TellMenuBackOnClose(QMenu* submenu, QMenu* parent) {
+    QObject::connect(submenu, &QMenu::aboutToHide, parent, [parent] {
+        // Once the submenu is gone: when the whole menu closes, the parent goes too.
+        QTimer::singleShot(0, parent, [parent] {
+            QAction* marked = parent->activeAction();
+            if (!QAccessible::isActive() || !marked || !parent->isVisible() ||
+                QApplication::activePopupWidget() != parent)
+                return;
+            QAccessibleEvent focus(parent, QAccessible::Focus);
+            focus.setChild(static_cast<int>(parent->actions().indexOf(marked)));
+            QAccessible::updateAccessibility(&focus);
+        });
+    });
+}
 
 QAccessibleInterface* MenuItemAccessibleFor(QObject* object) {
     auto* action = qobject_cast<QAction*>(object);

@@ -60,7 +60,43 @@ std::string RowKey(const KeyTableRow& row) {
     return held + name;
 }
 
+// The names the bus gives the keys that are not letters or digits.
+std::string_view KeySymbol(std::string_view key) {
+    static const struct {
+        std::string_view key, symbol;
+    } kSymbols[] = {
+        {"Enter", "Return"}, {"Esc", "Escape"},  {"Space", "space"},  {"Backspace", "BackSpace"},
+        {"+", "plus"},       {"-", "minus"},     {"*", "asterisk"},   {"/", "slash"},
+        {".", "period"},     {"(", "parenleft"}, {")", "parenright"}, {"=", "equal"},
+        {"%", "percent"},
+    };
+    for (const auto& each : kSymbols)
+        if (each.key == key)
+            return each.symbol;
+    return key;
+}
+
 } // namespace
+
+std::string BindingOfKey(std::string_view key) {
+    static const struct {
+        std::string_view held, written;
+    } kHeld[] = {{"Ctrl+", "<Control>"}, {"Alt+", "<Alt>"}, {"Shift+", "<Shift>"}};
+    std::string binding;
+    // A lone "+" is the key itself; "Ctrl++" holds Ctrl with it.
+    for (bool found = true; found && key.size() > 1;) {
+        found = false;
+        for (const auto& each : kHeld)
+            if (key.substr(0, each.held.size()) == each.held && key.size() > each.held.size()) {
+                binding += each.written;
+                key.remove_prefix(each.held.size());
+                found = true;
+            }
+    }
+    if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0])))
+        return binding + static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+    return key.empty() ? binding : binding + std::string(KeySymbol(key));
+}
 
 std::string WithoutMnemonic(std::string_view caption) {
     std::string out;
@@ -72,6 +108,17 @@ std::string WithoutMnemonic(std::string_view caption) {
         out += caption[i];
     }
     return out;
+}
+
+char MnemonicLetter(std::string_view caption) {
+    for (std::size_t i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != '&')
+            continue;
+        if (caption[i + 1] != '&')
+            return static_cast<char>(std::toupper(static_cast<unsigned char>(caption[i + 1])));
+        ++i; // "&&" is a plain "&"
+    }
+    return 0;
 }
 
 std::string WithoutPadding(std::string_view text) {
@@ -110,7 +157,7 @@ std::string ControlName(const ControlAccess* access, std::string_view template_c
     case AccessibleCaption::Replaces:
         return WithoutPadding(shown).empty() ? name : WithoutPadding(shown);
     case AccessibleCaption::Value:
-        return name + ", " + SpokenNumber(shown);
+        return IsNumber(WithoutPadding(shown)) ? name + ", " + SpokenNumber(shown) : name;
     }
     return name;
 }

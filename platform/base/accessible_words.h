@@ -12,6 +12,8 @@ namespace platform {
 
 // "&&" is an "&"; any other "&" only marks the letter drawn underlined.
 std::string WithoutMnemonic(std::string_view caption);
+// The letter after the single "&" of a caption, upper case; 0 for none.
+char MnemonicLetter(std::string_view caption);
 // Without the blanks a fixed-width field pads it with.
 std::string WithoutPadding(std::string_view text);
 // A number as it is said: without padding, trailing zeros after the point, or a point
@@ -26,5 +28,9 @@ std::string ControlName(const ControlAccess* access, std::string_view template_c
 // "O", "Alt+O", "Ctrl+Y", "F1", "Enter" or a typed character; a row with Shift gives
 // way to one without. Empty when no row binds it.
 std::string KeyOfCommand(const KeyTable* const* tables, int count, std::uint16_t command);
+// A key of KeyOfCommand's as the accessibility bus writes a key binding, which a reader
+// reads out: "<Control>c" for "Ctrl+C", "<Alt><Shift>o", "F5", "Return", "plus".
+// Empty for an empty key.
+std::string BindingOfKey(std::string_view key);
 
 } // namespace platform

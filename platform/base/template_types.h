@@ -49,6 +49,7 @@ enum class ControlKind : std::uint8_t {
     DropDownList,    // a combo box whose text is its selected entry
     DropDown,        // a combo box with an edit field (COMBO_EDIT_ID) above the list
     Edit,            // a single-line edit field
+    ListBox,         // a read-only list of lines
 };
 
 struct ControlTemplate {

@@ -22,6 +22,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QStringList>
 #include <QStyleOptionComboBox>
@@ -409,7 +410,13 @@ void Filter(QAccessibleEvent* event) {
         }
     }
     if (event->type() == QAccessible::Focus) {
+        // A menu moved to from another one (Right, Left) opens before the window takes
+        // its focus back from the menu that closed: the reader stays in the menus.
+        if (qobject_cast<QMenu*>(QApplication::activePopupWidget()) && object &&
+            object->isWidgetType() && !qobject_cast<QMenu*>(object))
+            return;
         QAccessibleInterface* to = event->accessibleInterface();
+        NoteFocusMoved(to);
         for (const QPointer<ComboWidget>& each : Combos())
             if (each)
                 if (auto* box = dynamic_cast<ComboAccessible*>(
@@ -450,9 +457,16 @@ void TellComboValue(QWidget* widget) {
     if (!combo || !QAccessible::isActive())
         return;
     // Once the program's change is complete: the tape's new value is a deletion and an
-    // insertion apart.
+    // insertion apart, and a function key's run makes millions of changes before it ends.
+    // One tell is waiting for a list at most.
+    static QList<QPointer<ComboWidget>> waiting;
+    if (waiting.contains(combo))
+        return;
+    waiting.append(combo);
     QPointer<ComboWidget> later(combo);
     QTimer::singleShot(0, combo, [later] {
+        waiting.removeAll(later);
+        waiting.removeAll(nullptr);
         if (later)
             if (auto* box = dynamic_cast<ComboAccessible*>(
                     QAccessible::queryAccessibleInterface(later.data())))

@@ -13,11 +13,13 @@ extern const ControlClass kStaticClass;   // static.cpp
 extern const ControlClass kIconClass;     // icon.cpp
 extern const ControlClass kComboBoxClass; // combo_box.cpp
 extern const ControlClass kEditClass;     // edit.cpp
+extern const ControlClass kListBoxClass;  // list_box.cpp
 
 namespace {
 
 const ControlClass* const kClasses[] = {
-    &kButtonClass, &kGroupBoxClass, &kStaticClass, &kIconClass, &kComboBoxClass, &kEditClass,
+    &kButtonClass,   &kGroupBoxClass, &kStaticClass,  &kIconClass,
+    &kComboBoxClass, &kEditClass,     &kListBoxClass,
 };
 
 } // namespace

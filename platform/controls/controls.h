@@ -1,5 +1,5 @@
 // Inside platform/ only: the control classes (buttons, group boxes, statics, icons, combo
-// boxes, edit fields), entered once with the application into the windows' class table
+// boxes, edit fields, list boxes), entered once with the application into the windows' class table
 // (platform/window/control_classes.h).
 #pragma once
 

@@ -5,9 +5,11 @@
 #include "platform/controls/detail/text_limit.h"
 #include "platform/window/control_classes.h"
 #include "platform/window/messages.h"
+#include "platform/window/qt_bridge.h"
 #include "platform/window/text_transfer.h"
 #include "platform/window/window.h"
 
+#include <QAccessibleWidget>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -94,15 +96,91 @@ QWidget* MakeEdit(Window* window, QWidget* parent, const ControlSpec& spec) {
     return edit;
 }
 
+// An edit field as a reader reads it: its text, caret and selection, and one run of plain
+// text over the whole text (runs of no length, which a reader reads a line by, lose it its
+// last character). Named by the widget's name, which the template's words give.
+class EditAccessible : public QAccessibleWidget,
+                       public QAccessibleTextInterface,
+                       public QAccessibleEditableTextInterface {
+  public:
+    explicit EditAccessible(QLineEdit* edit) : QAccessibleWidget(edit, QAccessible::EditableText) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && !Edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? Edit()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.readOnly = Edit()->isReadOnly();
+        state.editable = !Edit()->isReadOnly();
+        state.selectableText = true;
+        return state;
+    }
+
+    QString text(int start, int end) const override {
+        return Edit()->text().mid(start, end - start);
+    }
+    int characterCount() const override { return static_cast<int>(Edit()->text().size()); }
+    int cursorPosition() const override { return Edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { Edit()->setCursorPosition(position); }
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index == 0 && Edit()->hasSelectedText()) {
+            *start = Edit()->selectionStart();
+            *end = *start + static_cast<int>(Edit()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return Edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0)
+            Edit()->deselect();
+    }
+    void setSelection(int, int start, int end) override {
+        Edit()->setSelection(start, end - start);
+    }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint& point) const override {
+        return Edit()->cursorPositionAt(Edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return {};
+    }
+
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString& text) override {
+        Edit()->setText(Edit()->text().replace(start, end - start, text));
+    }
+
+  private:
+    QLineEdit* Edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
+QAccessibleInterface* EditAccessibleFor(QObject* object) {
+    auto* edit = qobject_cast<QLineEdit*>(object);
+    return edit && WindowOf(edit) ? new EditAccessible(edit) : nullptr;
+}
+
 constexpr ControlKind kKinds[] = {ControlKind::Edit};
 
 } // namespace
 
-// Edit fields keep Qt's own accessibility interface; they take their name from the widget.
+// Edit fields, and the edit fields of combo boxes, take their name from the widget.
 extern const ControlClass kEditClass = {
     {WindowClass{0, EditProc, 0, 0, nullptr, nullptr, 0, 0, "Edit"}, ClassKind::Edit, &kEditClass},
     kKinds,
     MakeEdit,
+    nullptr,
+    EditAccessibleFor,
 };
 
 } // namespace platform

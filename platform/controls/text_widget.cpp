@@ -48,17 +48,24 @@ QString StaticAccessible::text(QAccessible::Text t) const {
         const ControlAccess* access = Access();
         return access && access->name ? QString::fromUtf8(access->name) : QString();
     }
-    return LabelWords(Record());
+    // A figure beside its label is said with it: "Available Memory: 23608168 k free".
+    Window* window = Record();
+    if (window && IsWindow(window->label))
+        return LabelWords(window->label) + QLatin1Char(' ') + LabelWords(window);
+    return LabelWords(window);
 }
 
 QList<QPair<QAccessibleInterface*, QAccessible::Relation>>
 StaticAccessible::relations(QAccessible::Relation match) const {
-    auto found = WindowAccessible::relations(match);
+    // A text named by a label holds the label's words in its name, and no relation ties
+    // the two: a reader reads a window's texts without those that a relation ties.
+    auto found = QAccessibleWidget::relations(match);
     Window* window = Record();
     if (!(match & QAccessible::Labelled) || !window || !window->parent)
         return found;
     for (Window* sibling = window->parent->first_child; sibling; sibling = sibling->next_sibling)
-        if (sibling->label == window && sibling->widget)
+        if (sibling->label == window && sibling->widget &&
+            !dynamic_cast<TextWidget*>(sibling->widget.data()))
             if (QAccessibleInterface* named =
                     QAccessible::queryAccessibleInterface(sibling->widget.data()))
                 found.append({named, QAccessible::Labelled});

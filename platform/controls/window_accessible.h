@@ -35,4 +35,9 @@ QString LabelWords(const Window* label);
 // A caption or text the program set: its name changed.
 void TellNameChanged(QWidget* widget);
 
+// The words last announced at the top-level window (announce.h), or null.
+QAccessibleInterface* NoteOf(const QWidget* window);
+// The accessibility focus went to another object: the words are no longer focused.
+void NoteFocusMoved(const QAccessibleInterface* to);
+
 } // namespace platform

@@ -13,8 +13,10 @@
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QIntValidator>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPointer>
@@ -41,6 +43,7 @@ class LimitedFontDialog : public QFontDialog {
   public:
     explicit LimitedFontDialog(const ChooseFontRequest& request) : request_(request) {
         setOption(QFontDialog::DontUseNativeDialog);
+        NameLists();
         // Underline and strike-out are not chosen here.
         for (QGroupBox* group : findChildren<QGroupBox*>())
             if (group->findChild<QCheckBox*>())
@@ -104,6 +107,23 @@ class LimitedFontDialog : public QFontDialog {
     }
 
   private:
+    // Each list is named by the label at the head of its column (Font, Font style, Size);
+    // not by the label's buddy, which is the list for some and the field for others.
+    void NameLists() {
+        for (QGridLayout* grid : findChildren<QGridLayout*>())
+            for (QListView* list : findChildren<QListView*>())
+                if (QLabel* head = ColumnHead(grid, list))
+                    list->setAccessibleName(head->text().remove(QLatin1Char('&')));
+    }
+    static QLabel* ColumnHead(QGridLayout* grid, QWidget* widget) {
+        const int index = grid->indexOf(widget);
+        if (index < 0)
+            return nullptr;
+        int row = 0, column = 0, rows = 0, columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        QLayoutItem* head = grid->itemAtPosition(0, column);
+        return head ? qobject_cast<QLabel*>(head->widget()) : nullptr;
+    }
     int Limited() const { return (request_.flags & CF_LIMITSIZE) != 0; }
     // The list whose entries are numbers.
     QListView* SizeList() const {

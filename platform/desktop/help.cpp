@@ -1,11 +1,13 @@
 #include "platform/desktop/help.h"
 
 #include "platform/desktop/detail/help_viewer.h"
+#include "platform/window/qt_bridge.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QString>
+#include <QWidget>
 
 namespace platform {
 
@@ -30,26 +32,29 @@ std::string FindHelpFile(const std::string& program_dir, const std::string& name
     return beside.toStdString();
 }
 
-int WinHelp(WindowHandle, const char* help_file, unsigned command, std::uintptr_t) {
+int WinHelp(WindowHandle owner, const char* help_file, unsigned command, std::uintptr_t) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return 0;
     const QString name = QString::fromUtf8(help_file ? help_file : "");
+    const QWidget* near = WidgetOf(owner) ? WidgetOf(owner)->window() : nullptr;
     switch (command) {
     case HELP_QUIT:
         CloseHelpViewer();
         return 1;
     case HELP_HELPONHELP:
-        ShowHelpOnHelp();
+        ShowHelpOnHelp(near);
         return 1;
     case HELP_INDEX:
         if (NamesHelpOnHelp(name)) {
-            ShowHelpOnHelp();
+            ShowHelpOnHelp(near);
             return 1;
         }
         if (name.isEmpty())
             return 0;
-        return ShowHelpFile(QString::fromStdString(FindHelpFile(
-            QCoreApplication::applicationDirPath().toStdString(), name.toStdString())));
+        return ShowHelpFile(
+            QString::fromStdString(FindHelpFile(
+                QCoreApplication::applicationDirPath().toStdString(), name.toStdString())),
+            near);
     default:
         return 0;
     }

@@ -1,4 +1,5 @@
-// The giving of a template's words, as the accessibility layer entered it.
+// The giving of a template's words and the watch of submenus, as the accessibility layer
+// entered them.
 #include "platform/window/accessibility.h"
 
 namespace platform {
@@ -7,6 +8,11 @@ namespace {
 AttachWordsProc& Entered() {
     static AttachWordsProc attach = nullptr;
     return attach;
+}
+
+SubmenuMadeProc& EnteredSubmenuMade() {
+    static SubmenuMadeProc told = nullptr;
+    return told;
 }
 
 } // namespace
@@ -18,6 +24,15 @@ void EnterAttachWords(AttachWordsProc attach) {
 void AttachAccessibility(const DialogTemplate& source, const std::vector<Window*>& made) {
     if (Entered())
         Entered()(source, made);
+}
+
+void EnterSubmenuMade(SubmenuMadeProc told) {
+    EnteredSubmenuMade() = told;
+}
+
+void TellSubmenuMade(QMenu* submenu, QMenu* parent) {
+    if (EnteredSubmenuMade())
+        EnteredSubmenuMade()(submenu, parent);
 }
 
 } // namespace platform

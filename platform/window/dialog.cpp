@@ -2,6 +2,7 @@
 // keyboard (IsDialogMessage).
 #include "platform/window/dialog.h"
 
+#include "platform/base/accessible_words.h"
 #include "platform/base/key_input.h"
 #include "platform/draw/font_qt.h"
 #include "platform/window/accessibility.h"
@@ -138,6 +139,30 @@ void PressDefault(Window* dialog) {
         SendMessage(dialog, WM_COMMAND, target->id, MakeCommandLParam(target->number, BN_CLICKED));
 }
 
+// Alt and a label's underlined letter: the focus goes to the control the label names, or
+// else to the next tab stop after the label. True when a label has the letter.
+bool FocusByMnemonic(Window* dialog, std::uint16_t key) {
+    for (Window* label = dialog->first_child; label; label = label->next_sibling) {
+        if (label->control != ControlKind::Label && label->control != ControlKind::GroupBox)
+            continue;
+        char caption[256] = "";
+        SendMessage(label, WM_GETTEXT, sizeof caption, reinterpret_cast<LParam>(caption));
+        if (MnemonicLetter(caption) != static_cast<char>(key))
+            continue;
+        Window* target = nullptr;
+        for (Window* named = dialog->first_child; named && !target; named = named->next_sibling)
+            if (named->label == label)
+                target = named;
+        for (Window* next = label->next_sibling; next && !target; next = next->next_sibling)
+            if (next->style & WS_TABSTOP)
+                target = next;
+        if (target && target->widget && target->widget->isEnabled() && target->widget->isVisible())
+            target->widget->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 WindowHandle CreateDialog(std::uint16_t template_id, WindowHandle owner, DialogProc proc) {
@@ -222,8 +247,16 @@ int IsDialogMessage(WindowHandle dialog, const Message* message) {
             break;
         }
     }
+    // A label's letter before the menu's, as the dialog's own keys come first; the menu
+    // still sees it, to know that Alt was not pressed alone.
+    const bool by_label =
+        message->message == WM_KEYDOWN &&
+        (KeyFlags(message->lparam) & (KEY_SHIFT | KEY_CTRL | KEY_ALT)) == KEY_ALT &&
+        FocusByMnemonic(dialog, static_cast<std::uint16_t>(message->wparam));
     // A key that drops a menu is the menu's: the focused field never sees it.
-    if (MenuKeyStep(dialog, *message, false) && message->message == WM_KEYDOWN)
+    if (MenuKeyStep(dialog, *message, by_label) && message->message == WM_KEYDOWN)
+        return 1;
+    if (by_label)
         return 1;
     TranslateMessage(message);
     DispatchMessage(message);

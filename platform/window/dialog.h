@@ -39,8 +39,9 @@ int EndDialog(WindowHandle dialog, int result);
 // The keyboard of a dialog, for any message of the dialog or its controls: Tab and
 // Shift+Tab move the focus between the enabled, shown WS_TABSTOP controls; Enter sends
 // the command of the focused push button, else of the default push button; Esc sends
-// IDCANCEL; the menu bar's keys as TranslateMenuKey gives them. Every other message of
-// the dialog is translated and dispatched here. 1 when the message was the dialog's (and
+// IDCANCEL; Alt with a label's underlined letter focuses the control the label names (else
+// the next tab stop after it); the menu bar's keys as TranslateMenuKey gives them. Every other
+// message of the dialog is translated and dispatched here. 1 when the message was the dialog's (and
 // is done with), 0 otherwise.
 int IsDialogMessage(WindowHandle dialog, const Message* message);
 

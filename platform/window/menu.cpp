@@ -1,6 +1,7 @@
 // Menus: made from their resources, with check marks and greying kept in the actions.
 #include "platform/window/menu.h"
 
+#include "platform/window/accessibility.h"
 #include "platform/window/frame_widget.h"
 #include "platform/window/menu_build.h"
 #include "platform/window/message_queue.h"
@@ -45,6 +46,8 @@ Menu* BuildMenu(Window* window, std::uint16_t id) {
                 QObject::connect(popup, &QMenu::aboutToShow, window->link, [window, menu] {
                     SendMessage(window, WM_INITMENU, reinterpret_cast<WParam>(menu), 0);
                 });
+            else
+                TellSubmenuMade(popup, open.back());
             open.push_back(popup);
             continue;
         }

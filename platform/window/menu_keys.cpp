@@ -1,6 +1,8 @@
 // The menu bar from the keyboard: which keys ask for it, and opening it as they ask.
 #include "platform/window/detail/menu_keys.h"
 
+#include "platform/base/accessible_words.h"
+
 #include "platform/base/key_input.h"
 #include "platform/window/beep.h"
 #include "platform/window/menu.h"
@@ -29,18 +31,6 @@ Armed& TheArmed() {
 }
 
 constexpr std::uint32_t kModifiers = KEY_SHIFT | KEY_CTRL | KEY_ALT;
-
-// The letter after the single "&" of a title, upper case; null for none.
-QChar MnemonicOf(const QString& text) {
-    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-        if (text[i] != u'&')
-            continue;
-        if (text[i + 1] != u'&')
-            return text[i + 1].toUpper();
-        ++i; // "&&" is a plain "&"
-    }
-    return QChar();
-}
 
 void MarkFirstItem(QMenu* popup) {
     // As the Down key marks it: an item that opens a menu of its own stays closed.
@@ -109,7 +99,7 @@ void OpenMenuByKey(WindowHandle top_level, std::uint32_t character) {
         character <= 0xFFFF ? QChar(static_cast<char16_t>(character)).toUpper() : QChar();
     for (QAction* title : bar->actions()) {
         if (wanted.isNull() || !title->menu() || !title->isEnabled() ||
-            MnemonicOf(title->text()) != wanted)
+            QChar(MnemonicLetter(title->text().toStdString())) != wanted)
             continue;
         bar->setActiveAction(title);
         MarkFirstItem(title->menu());

@@ -113,9 +113,20 @@ enum : unsigned {
     // The platform's own: many texts inserted at once, wparam the index of the first
     // (-1: at the end), lparam a TextList*; answers that index, or CB_ERR.
     CB_INSERTSTRINGS = WM_USER + 100,
+
+    // List boxes. Indexes from 0; LB_ERR for "none" or a refused request.
+    LB_RESETCONTENT = WM_USER + 5,
+    LB_GETCURSEL = WM_USER + 9,   // the line the user is on
+    LB_GETTEXT = WM_USER + 10,    // wparam index, lparam a TextBuffer*; answers the length
+    LB_GETTEXTLEN = WM_USER + 11, // wparam index; answers the length in bytes
+    LB_GETCOUNT = WM_USER + 12,
+    // The platform's own: lines added at the end, lparam a TextList*, keeping the newest
+    // wparam lines (0: all); they are shown a moment later, together. Answers 1.
+    LB_ADDSTRINGS = WM_USER + 101,
 };
 
 inline constexpr LResult CB_ERR = -1;
+inline constexpr LResult LB_ERR = -1;
 
 inline constexpr WParam SC_KEYMENU = 0xF100;
 
@@ -146,13 +157,13 @@ inline constexpr std::uint16_t COMBO_EDIT_ID = 1001;
 // Control types of WM_CTLCOLOR.
 enum : std::uint16_t { CTLCOLOR_BTN = 3, CTLCOLOR_DLG = 4, CTLCOLOR_STATIC = 6 };
 
-// A bounded text buffer, for CB_GETLBTEXT: at most size - 1 bytes and a terminator.
+// A bounded text buffer, for CB_GETLBTEXT and LB_GETTEXT: at most size - 1 bytes and a terminator.
 struct TextBuffer {
     char* text = nullptr;
     std::size_t size = 0;
 };
 
-// Texts for CB_INSERTSTRINGS, in order: count texts, each ended by '\n', in one block (a
+// Texts for CB_INSERTSTRINGS and LB_ADDSTRINGS, in order: count texts, each ended by '\n', in one block (a
 // file as read), which the list copies once, into its own entries.
 struct TextList {
     std::string_view lines;

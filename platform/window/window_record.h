@@ -17,7 +17,7 @@
 namespace platform {
 
 // The platform's own classes; a registered class is Registered.
-enum class ClassKind : std::uint8_t { Registered, Dialog, Button, Static, ComboBox, Edit };
+enum class ClassKind : std::uint8_t { Registered, Dialog, Button, Static, ComboBox, Edit, ListBox };
 
 struct ControlClass;
 struct ClassRecord {

@@ -109,6 +109,14 @@ def text_of(node):
     return node.queryText().getText(0, -1)
 
 
+def whole_run(node):
+    """Whether one run of attributes covers the whole text: a reader reads a line run by
+    run, and runs of no length lose it the last character."""
+    text = node.queryText()
+    attributes, start, end = text.getAttributeRun(0, False)
+    return (start, end) == (0, text.characterCount)
+
+
 def labels(node):
     return [each.name for each in descendants(node) if each.getRoleName() == "label"]
 
@@ -197,6 +205,7 @@ def check_display(keypad, keypad_window, events):
         return None
     check(display_value(display) == ("0", "0."), "display at start: %r" %
           (display_value(display),))
+    check(whole_run(display[0]), "the display's value is one run of text")
     events.take()
     xdotool("windowfocus", "--sync", keypad_window)
     # Each key once the one before has shown its value ("+" shows none of its own).
@@ -211,7 +220,7 @@ def check_display(keypad, keypad_window, events):
 
     def focused():
         return [name for kind, role, name, detail, data in seen
-                if kind == "object:state-changed:focused" and role == "text" and detail == 1]
+                if kind == "object:state-changed:focused" and role == "label" and detail == 1]
 
     # Each new value is a new text child of the display, named as the value is said;
     # the value before it is gone by then, so only the count and the last are read.
@@ -231,12 +240,27 @@ def check_display(keypad, keypad_window, events):
     return display
 
 
-def check_memory(keypad, keypad_window):
+def told(events, words):
+    """The words were announced: a label that took the accessibility focus."""
+    return any(kind == "object:state-changed:focused" and role == "label" and
+               name == words and detail == 1 for kind, role, name, detail, data in events.seen)
+
+
+def check_memory(keypad, keypad_window, events):
     xdotool("windowfocus", "--sync", keypad_window)
+    events.take()
     xdotool("key", "o")
     recall = wait_for(lambda: find(keypad, "push button", "Memory 1 recall, 5"),
                       "the recall button named with its value")
     check(recall is not None and key_of(recall) == "M", "recall button keeps its key M")
+    wait_for(lambda: told(events, "Memory 1, 5"), "Memory 1, 5 told after O")
+    for key, words in [("alt+o", "Memory 2, 5"), ("alt+l", "Memory 2, 0"), ("l", "Memory 1, 0")]:
+        events.take()
+        xdotool("key", key)
+        wait_for(lambda: told(events, words), words + " told after " + key)
+    check(find(keypad, "push button", "Memory 1 recall") is not None,
+          "a cleared recall button is named without a value")
+    xdotool("key", "o")
 
 
 def menu_item(keypad, *path):
@@ -256,14 +280,41 @@ def check_menus(keypad):
     items = [each for each in descendants(bar) if each.getRoleName() == "menu item"]
     check(all("\t" not in item.name for item in items),
           "menu names without the key text: %r" % [i.name for i in items if "\t" in i.name])
-    for path, key in [(("Edit", "Copy"), "Ctrl+C"), (("Edit", "Paste"), "Ctrl+V"),
-                      (("Configure", "Currency"), "Ctrl+Y"), (("Configure", "8"), "Ctrl+8"),
-                      (("Configure", "Extra function Keys"), "Ctrl+K"),
-                      (("Help", "About Quorvane..."), "")]:
+    # As the bus writes a menu item's keys, which a reader reads out: its letter, the
+    # letters from the bar to it, and the key of the key table that runs it.
+    for path, key in [(("Edit", "Copy"), "c;<Alt>e:c;<Control>c"),
+                      (("Edit", "Paste"), "p;<Alt>e:p;<Control>v"),
+                      (("Configure", "Currency"), "c;<Alt>c:n:c;<Control>y"),
+                      (("Configure", "8"), "8;<Alt>c:n:8;<Control>8"),
+                      (("Configure", "Extra function Keys"), "k;<Alt>c:k;<Control>k"),
+                      (("Help", "About Quorvane..."), "a;<Alt>h:a;")]:
         item = menu_item(bar, *path)
         check(item is not None, "menu item %r" % (path,))
         if item:
             check(key_of(item) == key, "%r reports %r, not %r" % (path, key, key_of(item)))
+
+
+def check_menu_moves(keypad_window, events):
+    """Moving across the bar from the keyboard keeps the reader in the menus."""
+    xdotool("windowfocus", "--sync", keypad_window)
+
+    def focused():
+        return [(role, name) for kind, role, name, detail, data in events.seen
+                if kind == "object:state-changed:focused" and detail == 1]
+
+    for keys, marked in [(["alt+e"], "Copy"), (["Right"], "No. of significant figures"),
+                         (["Right"], "Currency"), (["Left"], "No. of significant figures"),
+                         (["Left"], "Copy")]:
+        events.take()
+        xdotool("key", *keys)
+        wait_for(lambda: focused() and focused()[-1] == ("menu item", marked),
+                 "the reader's focus on %r after %s" % (marked, keys))
+        check(all(role == "menu item" for role, name in focused()),
+              "after %s the reader's focus stayed in the menus: %r" % (keys, focused()))
+    events.take()
+    xdotool("key", "Escape", "Escape", "Escape")
+    wait_for(lambda: focused() and focused()[-1][0] == "push button",
+             "the reader's focus back on the keypad")
 
 
 def check_extra_keys(app, keypad):
@@ -328,11 +379,61 @@ def check_about(app, keypad):
         check(text in texts, "About text %r in %r" % (text, texts))
     check(any(t.startswith("By\nQuorvane devs") for t in texts), "About maker lines")
     check(not any(t.startswith("(") for t in texts), "About figures filled in: %r" % texts)
+    # Each figure is said with its name, and no relation keeps a reader from its line.
+    for start, end in [("Available Memory: ", " k free"), ("Math Co-processor: ", "resent"),
+                       ("Disk Space: ", "% free")]:
+        line = next((each for each in descendants(about) if each.getRoleName() == "label" and
+                     each.name.startswith(start) and each.name.endswith(end)), None)
+        check(line is not None and not line.getRelationSet(),
+              "an About line %r...%r in %r" % (start, end, texts))
     check(find(about, "image", "Quorvane icon") is not None, "the icon frame is named")
     ok = find(about, "push button", "OK")
     if ok:
         press(ok)
         wait_for(lambda: not window(app, "dialog", "About Quorvane"), "the About box to close")
+
+
+def check_strip(app, keypad, events):
+    """The paper strip's lines are a list whose items read as the lines; with the focus on
+    it, each new line becomes the focused item, which a reader says."""
+    item = menu_item(keypad, "Edit", "Paper strip")
+    if not item:
+        check(False, "no Paper strip in the Edit menu")
+        return
+    press(item)
+    strip = wait_for(lambda: window(app, "dialog", "Paper strip"), "the paper strip's window")
+    if not strip:
+        return
+    lines = wait_for(lambda: find(strip, "list", "Paper strip"), "the strip's lines, a list")
+    if not lines:
+        return
+    wait_for(lambda: lines.getState().contains(pyatspi.STATE_FOCUSED), "the lines to have the focus")
+    events.take()
+    for button in ["7", "Plus"]:
+        press(find(keypad, "push button", button))
+    said = wait_for(lambda: [name for kind, role, name, detail, data in events.seen
+                             if kind == "object:state-changed:focused" and detail == 1 and
+                             role == "list item"], "a focus event on the new line")
+    check(said and said[-1].strip() == "7.  +", "the new line said: %r" % said)
+    names = [each.name.strip() for each in lines if each is not None]
+    check(names and names[-1] == "7.  +", "the lines read: %r" % names)
+    press(item)
+    wait_for(lambda: not window(app, "dialog", "Paper strip"), "the strip's window to close")
+
+
+def check_function_key_run(display, keypad_window, events):
+    """A function key's run is told once, when it ends: its result, none of its steps."""
+    xdotool("windowfocus", "--sync", keypad_window)
+    events.take()
+    xdotool("key", "F3")
+    wait_for(lambda: display_value(display) == ("30", "30."), "the display to show 30.")
+
+    def focused():
+        return [name for kind, role, name, detail, data in events.seen
+                if kind == "object:state-changed:focused" and role == "label" and detail == 1]
+
+    wait_for(lambda: "30" in focused(), "the result 30 told")
+    check(focused() == ["30"], "the run was told once, by its result: %r" % focused())
 
 
 def check_message_box(app, keypad, keypad_window):
@@ -358,7 +459,8 @@ def calculator(program):
     config = os.path.join(work, "quorvane")
     os.makedirs(config)
     with open(os.path.join(config, "QUORVANE.INI"), "w") as settings:
-        settings.write("[Program keys]\nFn4 name=\nFn4=<Fn4>\n")
+        settings.write("[Program keys]\nFn3 name=\nFn3=C 1 + 2 + 3 + 4 + 5 = * 2 =\n"
+                       "Fn4 name=\nFn4=<Fn4>\n")
     env = dict(os.environ, XDG_CONFIG_HOME=work, QT_QPA_PLATFORM="xcb")
     events = Events(["object:children-changed", "object:state-changed:focused",
                      "window:activate"])
@@ -376,12 +478,16 @@ def calculator(program):
             ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Quorvane ver. 1.3a$"],
             capture_output=True, text=True, timeout=20).stdout.split()[0]
         check_keypad_names(keypad)
-        check_display(keypad, keypad_window, events)
-        check_memory(keypad, keypad_window)
+        display = check_display(keypad, keypad_window, events)
+        check_memory(keypad, keypad_window, events)
         check_menus(keypad)
+        check_menu_moves(keypad_window, events)
         check_extra_keys(app, keypad)
         check_program_key(app, keypad, events)
         check_about(app, keypad)
+        if display:
+            check_function_key_run(display, keypad_window, events)
+        check_strip(app, keypad, events)
         check_message_box(app, keypad, keypad_window)
     finally:
         process.kill()
@@ -409,10 +515,24 @@ def installer(program):
         check(folder is not None, "the directory field is named Directory by its label")
         if folder:
             check(text_of(folder).endswith("\\QUORVANE"), "directory text %r" % text_of(folder))
+            check(whole_run(folder), "the directory field's text is one run")
         check("Drive" in labels(dialog) and "Directory" in labels(dialog),
               "the labels: %r" % labels(dialog))
         check(find(dialog, "push button", "OK") and find(dialog, "push button", "Cancel"),
               "the installer's buttons")
+        # From the keyboard: Alt+D to the drive list, Down twice to D:, and the directory
+        # field follows as it does a click.
+        window_id = subprocess.run(
+            ["xdotool", "search", "--sync", "--onlyvisible", "--name", "^Install Quorvane$"],
+            capture_output=True, text=True, timeout=20).stdout.split()[0]
+        xdotool("windowfocus", "--sync", window_id)
+        xdotool("key", "--delay", "100", "alt+d", "Down", "Down")
+        if folder:
+            wait_for(lambda: text_of(folder) == "D:\\QUORVANE", "the directory field to follow Down")
+        if drives:
+            check(drives.getState().contains(pyatspi.STATE_FOCUSED) or
+                  any(each.getState().contains(pyatspi.STATE_FOCUSED)
+                      for each in descendants(drives)), "Alt+D focused the drive list")
     finally:
         process.kill()
         process.wait()

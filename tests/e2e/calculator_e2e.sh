@@ -16,6 +16,8 @@
 #            screen, its size unchanged
 #   banner-bare  the same screen without a window manager: no frame, the banner's own
 #            window is centred
+#   help     under openbox, the keypad low on the screen: Alt+H, U opens the help viewer
+#            whole on the screen, and Esc closes it
 set -euo pipefail
 program=$1
 scenario=$2
@@ -49,6 +51,24 @@ banner_centred() {
 
 
 case $scenario in
+help)
+    mkdir -p "$(dirname "$settings")"
+    printf '[Initial position]\nX pos=300\nY pos=560\n' >"$settings"
+    start_openbox
+    start
+    keys_to "$keypad" alt+h u
+    viewer=$(window_named 'Using Help')
+    [ -n "$viewer" ] || fail "Using help showed no viewer"
+    eval "$(xdotool getwindowgeometry --shell "$viewer")"
+    # The client area, with room for openbox's frame around it (its title above).
+    [ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le 1024 ] && [ $((Y + HEIGHT)) -le 768 ] ||
+        fail "the viewer stands at $X,$Y ${WIDTH}x$HEIGHT, off the 1024x768 screen"
+    keys_to "$viewer" Escape
+    until_true "Esc to close the viewer" window_gone 'Using Help'
+    kill -0 "$running" || fail "the calculator ended with its help"
+    keys_to "$keypad" F
+    ends_with "$running" 0
+    ;;
 keys)
     start
     copied=$(copied_after "$keypad" 2 plus 3 asterisk 4 equal)
@@ -155,7 +175,7 @@ banner)
     extents() { xprop -id "$banner" _NET_FRAME_EXTENTS | sed -n 's/.* = //p' | tr -d ,; }
     framed() { [ -n "$(extents)" ]; }
     until_true "openbox to put a frame around the banner" framed
-    # shellcheck disable=SC2086 # the four sides, left right top bottom
+    # shellcheck disable=SC2046 # the four sides, left right top bottom
     banner_centred "$banner" $(extents)
     keys_to "$banner" Return
     keypad=$(window_named 'Quorvane ver. 1.3a')

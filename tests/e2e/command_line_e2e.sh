@@ -56,7 +56,7 @@ quorvane|-|--help|0|out|Usage: quorvane [-iconic] [Qt options]
 quorvane|DISPLAY=$dead|-iconic,--help|0|out|Usage: quorvane [-iconic] [Qt options]
 quorvane-keys|-|--version|0|out|quorvane-keys $version
 quorvane-keys|DISPLAY=$dead|--version|0|out|quorvane-keys $version
-quorvane-keys|-|--help|0|out|usage: quorvane-keys [--precision N] [--clipboard TEXT] [--settings FILE] [--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json] [--] [SCRIPT...|-]
+quorvane-keys|-|--help|0|out|usage: quorvane-keys [--precision N] [--clipboard TEXT] [--settings FILE] [--programs FILE] [--save FILE] [--key N=PROGRAM]... [--format text|json|strip] [--] [SCRIPT...|-]
 quorvane-keys|-|--format,text,2+3=|0|out|5.
 EOF_CASES
 [ "$failures" = 0 ] || exit 1

@@ -14,6 +14,9 @@ program=$1
 scenario=$2
 source "$(dirname "$0")/e2e_lib.sh"
 tape_file=$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP
+# The program ends from inside the lost connection's warning, where no window can be torn
+# down any more: what it still holds then is no leak of a run that goes on.
+export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 
 # Starts a copy with its standard error kept, types 2+3= and adds it to memory 1.
 start_and_type() {
@@ -23,7 +26,7 @@ start_and_type() {
     keys_to "$(window_named 'Quorvane Ver 1.3')" Return
     keypad=$(window_named 'Quorvane ver. 1.3a')
     [ -n "$keypad" ] || fail "no keypad"
-    keys_to "$keypad" 2 plus 3 equal o
+    copied_after "$keypad" 2 plus 3 equal o >/dev/null # the keys handled before the end
 }
 
 case $scenario in

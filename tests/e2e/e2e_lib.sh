@@ -91,6 +91,17 @@ written() {
     until_true "$1 to be written" test -s "$1"
     cat "$1"
 }
+# Starts openbox (ended at the end) and waits until it has named itself on the root window.
+start_openbox() {
+    need_command openbox openbox
+    openbox >/dev/null 2>&1 &
+    pids+=($!)
+    for _ in $(seq 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start"
+}
 # Starts a copy and presses Enter on its banner; sets running to its process and keypad
 # to its window.
 start() {

@@ -38,11 +38,36 @@ TEST(AccessibleWords, NamesFollowTheRuleOfTheirCaption) {
     const ControlAccess off{1, "Off", nullptr, AccessibleCaption::Ignored, -1, false};
     EXPECT_EQ(ControlName(&recall, "Mem  1 &Recall", "Mem  1 &Recall"), "Memory 1 recall");
     EXPECT_EQ(ControlName(&recall, "Mem  1 &Recall", "715.00000"), "Memory 1 recall, 715");
+    // A cleared memory's caption is words, not a value.
+    EXPECT_EQ(ControlName(&recall, "Mem  1 &Recall", "&Mem 1 Recall"), "Memory 1 recall");
     EXPECT_EQ(ControlName(&function_key, "Fn1", "Fn1"), "Function key 1");
     EXPECT_EQ(ControlName(&function_key, "Fn1", "Double"), "Double");
     EXPECT_EQ(ControlName(&function_key, "Fn1", ""), "Function key 1");
     EXPECT_EQ(ControlName(&off, "O&Ff", "Other"), "Off");
     EXPECT_EQ(ControlName(nullptr, "&7", "&7"), "7");
+}
+
+// As the bus writes a binding, for a reader to say: GTK's accelerator names.
+TEST(AccessibleWords, BindingsAreWrittenAsTheBusWritesThem) {
+    const struct {
+        const char* key;
+        const char* binding;
+    } keys[] = {
+        {"Ctrl+C", "<Control>c"},
+        {"Ctrl+8", "<Control>8"},
+        {"Alt+O", "<Alt>o"},
+        {"Alt+Shift+O", "<Alt><Shift>o"},
+        {"F5", "F5"},
+        {"Enter", "Return"},
+        {"Esc", "Escape"},
+        {"+", "plus"},
+        {"Ctrl++", "<Control>plus"},
+        {"(", "parenleft"},
+        {"7", "7"},
+        {"", ""},
+    };
+    for (const auto& key : keys)
+        EXPECT_EQ(BindingOfKey(key.key), key.binding) << key.key;
 }
 
 // The keys come from the tables as the keypad's loop tries them; the compact table binds

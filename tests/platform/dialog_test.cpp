@@ -1,5 +1,5 @@
-// The dialog keyboard (Tab, Enter, Esc), and a modal dialog run inside a modeless one's
-// message loop.
+// The dialog keyboard (Tab, Enter, Esc, Alt and a label's letter), and a modal dialog run inside a
+// modeless one's message loop.
 #include "window_fixture.h"
 
 #include "platform/draw/font_qt.h"
@@ -63,6 +63,19 @@ TEST_F(DialogTest, EnterPressesTheFocusedOrDefaultButtonEscCancels) {
         if (command == 1 || command == 2)
             commands.push_back(command);
     EXPECT_EQ(commands, (std::vector<WParam>{2, 1, 2}));
+}
+
+// Alt with a label's underlined letter goes to the control the label names: "Function
+// &Name" names the key list. A letter no label has moves nothing.
+TEST_F(DialogTest, AltAndALabelsLetterFocusesTheControlItNames) {
+    EXPECT_EQ(FocusedId(), 1);
+    Press(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(FocusedId(), 1);
+    Press(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(GetDlgCtrlID(GetParent(GetFocus())), 5041);
+    EXPECT_EQ(FocusedId(), 1001);
+    for (WParam command : Commands())
+        EXPECT_EQ(command, 5041u); // the list's own notices, no button pressed
 }
 
 // The modeless dialog runs the banner as a modal box on command 1; the banner ends on

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -164,6 +165,29 @@ TEST(FontDialogTest, OffersOnlyTheAllowedSizesAndShowsTheSampleInTheChoice) {
     EXPECT_EQ(sample_font.pointSize(), 20);
     EXPECT_TRUE(sample_font.italic());
     EXPECT_TRUE(room) << "the sample has room for its line";
+}
+
+// A screen reader hears each list by the label over its field, and the names belong to
+// the lists they say: the family list holds the face, the size list the numbers.
+TEST(FontDialogTest, TheListsAreNamedByTheirLabels) {
+    FontCommand command;
+    std::vector<std::pair<QString, QString>> named; // name, first entry
+    command.Run([&](QFontDialog* dialog) {
+        dialog->setCurrentFont(QFont("Liberation Serif", 12));
+        for (QListView* list : dialog->findChildren<QListView*>())
+            named.emplace_back(list->accessibleName(),
+                               list->model()->index(0, 0).data().toString());
+        dialog->reject();
+    });
+    ASSERT_EQ(named.size(), 3u);
+    EXPECT_EQ(named[0].first, "Font");
+    EXPECT_EQ(named[1].first, "Font style");
+    EXPECT_EQ(named[2].first, "Size");
+    bool number = false;
+    named[2].second.toInt(&number);
+    EXPECT_TRUE(number) << named[2].second.toStdString();
+    named[0].second.toInt(&number);
+    EXPECT_FALSE(number) << named[0].second.toStdString();
 }
 
 } // namespace

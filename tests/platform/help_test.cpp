@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBrowser>
 #include <QWidget>
 
@@ -115,6 +118,19 @@ TEST_F(HelpTest, QuitClosesTheViewer) {
     EXPECT_EQ(ShownViewer(), nullptr);
     ASSERT_EQ(WinHelp(nullptr, nullptr, HELP_HELPONHELP, 0), 1);
     EXPECT_NE(ShownViewer(), nullptr);
+}
+
+// The viewer opens whole on the screen, and Esc closes it (hides it, to be shown again).
+TEST_F(HelpTest, TheViewerOpensOnTheScreenAndEscClosesIt) {
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_EQ(WinHelp(nullptr, nullptr, HELP_HELPONHELP, 0), 1);
+        QWidget* viewer = ShownViewer();
+        ASSERT_NE(viewer, nullptr);
+        EXPECT_TRUE(room.contains(viewer->frameGeometry())) << opening;
+        QTest::keyClick(viewer->focusWidget() ? viewer->focusWidget() : viewer, Qt::Key_Escape);
+        EXPECT_EQ(ShownViewer(), nullptr) << opening;
+    }
 }
 
 } // namespace

@@ -46,13 +46,15 @@ class MenuTest : public WindowTest {
 
 TEST_F(MenuTest, ItemsCarryTheirTextsAndNoShortcuts) {
     QMenu* edit = bar_->actions().at(0)->menu();
-    // Copy and Paste, then the tape's and the program sets' items after a separator each.
+    // Copy and Paste, then the tape's, the paper strip's and the program sets' items after a
+    // separator each.
     QStringList texts;
     for (QAction* action : edit->actions())
         texts.append(action->text());
-    EXPECT_EQ(texts,
-              (QStringList{"&Copy\tCtrl+C", "&Paste\tCtrl+V", "", "Copy &tape", "Save tape &as...",
-                           "", "E&xport programs...", "&Import programs..."}));
+    EXPECT_EQ(texts, (QStringList{"&Copy\tCtrl+C", "&Paste\tCtrl+V", "", "Copy &tape",
+                                  "Save tape &as...", "", "Paper &strip", "Copy st&rip",
+                                  "Sa&ve strip as...", "Pri&nt strip...", "C&lear strip", "",
+                                  "E&xport programs...", "&Import programs..."}));
     QMenu* configure = bar_->actions().at(1)->menu();
     EXPECT_EQ(configure->actions().back()->text(), QStringLiteral("Kee&p tape"));
     for (QAction* action : edit->actions())

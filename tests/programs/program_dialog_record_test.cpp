@@ -67,8 +67,25 @@ TEST_F(RecordTest, EnterInTheDroppedListChoosesTheKey) {
         EXPECT_EQ(Text(NameField()), c.name);
         EXPECT_EQ(shell_.recorder.state.key, c.key) << c.name;
         EXPECT_TRUE(shell_.recorder.state.recording);
+        // The focus goes to the name, all of it selected, to be typed over.
+        EXPECT_EQ(GetFocus(), NameField()) << c.name;
+        EXPECT_EQ(SendMessage(KeyList(), CB_GETEDITSEL, 0, 0), 3 << 16) << c.name;
         Click(DialogItem(resources::kCancelProgramming));
     }
+}
+
+// From the keyboard alone: a key chosen, its new name typed with a blank in it and Enter
+// end with that name; the blank never presses End Programming.
+TEST_F(RecordTest, ANameTypedRightAfterChoosingAKeyIsTheKeysName) {
+    OpenDialog();
+    PressKeyInDroppedList(kKeyDown);
+    PressKeyInDroppedList(kKeyDown);
+    PressKeyInDroppedList(kKeyReturn);
+    Type(GetFocus(), "Half sum");
+    ASSERT_NE(Dialog(), nullptr);
+    PressKey(GetFocus(), kKeyReturn);
+    EXPECT_EQ(Dialog(), nullptr);
+    EXPECT_STREQ(Stored(2).name, "Half sum");
 }
 
 TEST_F(RecordTest, NothingIsRecordedBeforeAKeyIsChosen) {

@@ -1,6 +1,6 @@
 // quorvane-keys in the shell: function keys from a program set or the settings file
-// (--programs), the display value alone for pipes (--format text), and "-" for standard
-// input.
+// (--programs), the display value alone for pipes (--format text), the paper strip
+// (--format strip), and "-" for standard input.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -36,6 +36,31 @@ TEST(QuorvaneKeysShellTest, TextFormatPrintsTheDisplayValueAlone) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, "0.\n");
     EXPECT_EQ(run.err, "quorvane-keys: Error in execution of Fn1\n");
+}
+
+TEST(QuorvaneKeysShellTest, StripFormatPrintsThePaperStrip) {
+    ProgramRun run = Keys({"--key", "1=* 2 =", "--format", "strip", "21 <Fn1> <Fn1>"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "                        Fn1\n"
+                       "                   21.  \u00d7\n"
+                       "                    2.  =\n"
+                       "                   42.  *\n"
+                       "                        Fn1\n"
+                       "                        \u00d7\n"
+                       "                    2.  =\n"
+                       "                   84.  *\n");
+    EXPECT_EQ(Keys({"--format", "strip", "1 2"}).out, ""); // a number being typed: no line yet
+
+    // A key's name from a file may hold anything; the terminal gets its controls escaped.
+    platform_test::ScratchFolder folder;
+    folder.Write("set.ini", "[Program keys]\nFn1 name=Tax\x1b]0;owned\x07\nFn1=+\n");
+    run = Keys({"--programs", folder.Path("set.ini"), "--format", "strip", "5 <Fn1>"});
+    EXPECT_EQ(run.out, "                        Fn1 Tax\\x1B]0;owned\\x07\n"
+                       "                    5.  +\n");
+
+    run = Keys({"--format", "paper", "1"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("--format needs text, json or strip, not \"paper\""), std::string::npos);
 }
 
 TEST(QuorvaneKeysShellTest, ALoneDashReadsStandardInputAndAmongOthersIsMinus) {

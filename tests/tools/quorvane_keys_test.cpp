@@ -126,7 +126,7 @@ TEST(QuorvaneKeysTest, ErrorsShowTheScriptsControlCharactersEscaped) {
         const char* shown;
     } cases[] = {
         {{"1{\x1b]0;owned\x07}"}, "unknown braced name {\\x1B]0;owned\\x07}"},
-        {{"--format", "\x1b[2J"}, "--format needs text or json, not \"\\x1B[2J\""},
+        {{"--format", "\x1b[2J"}, "--format needs text, json or strip, not \"\\x1B[2J\""},
         {{"--key", "x\x9b"}, "--key needs N=PROGRAM, not \"x\\x9B\""},
     };
     for (const auto& c : cases) {

@@ -16,8 +16,9 @@ inline QString CurrentValue(const QComboBox* combo) {
     return QString::fromStdString(WithoutPadding(combo->currentText().toStdString()));
 }
 
-// The current value of a list: a read-only text named by the value as it is said, made
-// anew for each value, that takes the accessibility focus.
+// The current value of a list: a label named by the value as it is said, with the value
+// as shown for its text, made anew for each value, that takes the accessibility focus. A
+// label, as a reader says a label's name once; a text it would say twice, name and line.
 class ValueText : public QAccessibleInterface, public QAccessibleTextInterface {
   public:
     ValueText(QComboBox* combo, QAccessibleInterface* box) : combo_(combo), box_(box) {}
@@ -41,7 +42,7 @@ class ValueText : public QAccessibleInterface, public QAccessibleTextInterface {
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override { return box_->rect(); }
-    QAccessible::Role role() const override { return QAccessible::EditableText; }
+    QAccessible::Role role() const override { return QAccessible::StaticText; }
     QAccessible::State state() const override {
         QAccessible::State state;
         state.readOnly = true;
@@ -64,8 +65,11 @@ class ValueText : public QAccessibleInterface, public QAccessibleTextInterface {
     QRect characterRect(int) const override { return QRect(); }
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
-    QString attributes(int offset, int* start, int* end) const override {
-        *start = *end = offset;
+    // One run of plain text over the whole value: a reader reads a line run by run, and
+    // runs of no length lose it its last character.
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
         return {};
     }
 
