@@ -31,8 +31,12 @@ fi
 field() { sed -n "s/.*$1=\([0-9.]*\).*/\1/p"; }
 for run in $(seq -2 10); do
     r=$("$timer" "$reference" 2>/dev/null)
-    # Every run starts from the same kept tape (a run saves the tape it ends with).
-    [ "$kept_items" -gt 0 ] && cp "$work/kept.tap" "$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP"
+    # Every run starts from the same kept tape (a run saves the tape it ends with). The copy
+    # is put on the disk first: its write-back would otherwise fall into the start timed.
+    if [ "$kept_items" -gt 0 ]; then
+        cp "$work/kept.tap" "$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP"
+        sync "$XDG_CONFIG_HOME/quorvane/QUORVANE.TAP"
+    fi
     q=$("$timer" --ok "$calculator" 2>/dev/null)
     [ "$run" -le 0 ] && continue # warm-ups
     echo "run $run reference: $r | quorvane: $q"
