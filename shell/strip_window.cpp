@@ -3,7 +3,6 @@
 #include "core/paper_strip.h"
 #include "platform/window/beep.h"
 #include "platform/window/dialog.h"
-#include "platform/window/menu.h"
 #include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
 #include "platform/window/placement.h"

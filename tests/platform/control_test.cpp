@@ -1,5 +1,5 @@
-// The drop-down lists and the edit fields: what the program asks of them, and the
-// notifications the user's actions send to the parent.
+// The drop-down lists, the edit fields and the list boxes: what the program asks of them,
+// and the notifications the user's actions send to the parent.
 #include "window_fixture.h"
 
 #include <QAbstractItemView>
@@ -234,6 +234,53 @@ TEST_F(StyleTest, BorderAndCaptionAreToldApart) {
         EXPECT_EQ(static_cast<QLineEdit*>(WidgetOf(field))->hasFrame(), c.frame)
             << std::hex << c.style;
     }
+}
+
+// A list box's lines: added in blocks, kept to the newest asked for (a full list moves its
+// lines within its rows), read back by index, the newest current once it has the focus.
+using ListBoxTest = WindowTest;
+TEST_F(ListBoxTest, LinesAddedKeptToTheNewestAndReadBack) {
+    WindowHandle parent = MakeWindow();
+    ShowWindow(parent, SW_SHOWNORMAL);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(parent)));
+    WindowHandle list = CreateWindow("ListBox", "", WS_CHILD, 0, 0, 120, 80, parent, 9);
+    ASSERT_NE(list, nullptr);
+    auto add = [list](std::string_view lines, std::size_t count, WParam keep) {
+        TextList texts{lines, count};
+        SendMessage(list, LB_ADDSTRINGS, keep, reinterpret_cast<LParam>(&texts));
+    };
+    auto shown = [list] {
+        std::vector<std::string> lines;
+        for (LResult i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
+            char text[16] = {};
+            TextBuffer buffer{text, sizeof text};
+            SendMessage(list, LB_GETTEXT, static_cast<WParam>(i),
+                        reinterpret_cast<LParam>(&buffer));
+            lines.emplace_back(text);
+        }
+        return lines;
+    };
+    using Lines = std::vector<std::string>;
+    add("a\nb\nc\n", 3, 0);
+    EXPECT_EQ(shown(), (Lines{"a", "b", "c"}));
+    add("d\ne\n", 2, 3);
+    EXPECT_EQ(shown(), (Lines{"c", "d", "e"}));
+    add("1\n2\n3\n4\n5\n", 5, 3);
+    EXPECT_EQ(shown(), (Lines{"3", "4", "5"}));
+    char small[2];
+    TextBuffer buffer{small, sizeof small};
+    EXPECT_EQ(SendMessage(list, LB_GETTEXT, 3, reinterpret_cast<LParam>(&buffer)), LB_ERR);
+    EXPECT_EQ(SendMessage(list, LB_GETTEXTLEN, 2, 0), 1);
+
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR);
+    SetFocus(list);
+    RunQueue(list);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2) << "the focus comes to the newest";
+    add("6\n", 1, 3);
+    EXPECT_EQ(shown(), (Lines{"4", "5", "6"}));
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+    SendMessage(list, LB_RESETCONTENT, 0, 0);
+    EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
 }
 
 TEST_F(ControlTest, PushedLookWithoutAClick) {
