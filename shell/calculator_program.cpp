@@ -1,6 +1,7 @@
 #include "shell/calculator_program.h"
 
 #include "info/banner.h"
+#include "platform/draw/font.h"
 #include "platform/window/window.h"
 #include "shell/keypad_shell.h"
 #include "shell/keypad_startup.h"
@@ -13,6 +14,8 @@ namespace shell {
 int RunCalculator(int show_command) {
     // First of all, so that a second copy shows the banner too.
     info::RunBanner();
+    // The banner's face is drawn nowhere in the keypad.
+    platform::CloseUnusedFaces();
     if (SwitchToRunningCopy()) {
         return 0;
     }

@@ -127,6 +127,11 @@ FontHandle SystemFont() {
     return &system_font;
 }
 
+void CloseUnusedFaces() {
+    if (HasGuiApplication())
+        QFont::cleanup(); // the cache is made anew when next asked for
+}
+
 QFont FontQFont(FontHandle font) {
     return font ? font->font : QGuiApplication::font();
 }

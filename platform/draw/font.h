@@ -67,4 +67,10 @@ int DeleteObject(FontHandle font);
 // keep when they are given no font: the desktop's default font.
 FontHandle SystemFont();
 
+// Empties Qt's font cache, which otherwise keeps every face it has opened (its file mapped,
+// FreeType's state for it) until it holds 4 MB. A face no font in use needs is closed; the
+// fonts in use open theirs again when next measured or drawn. For the moment one window's
+// fonts are done with and the next one's are not made yet.
+void CloseUnusedFaces();
+
 } // namespace platform
