@@ -88,12 +88,41 @@ std::size_t StripTrailingZeros(char* text, std::size_t length) {
     return length - (mantissa - kept);
 }
 
+// Zero, which the display shows at every start and after every clear, as printf writes it
+// ("0.0000000", "-0.00", "0.00000000e+00"), without std::to_chars: the C++ library's
+// conversion code (about 128 kB) is then read in only once a number is shown.
+std::size_t ConvertZero(char* out, const Conversion& conversion, bool negative) {
+    const int zeros = conversion.type == 'g' ? conversion.precision - 1 : conversion.precision;
+    if (zeros + 8 > static_cast<int>(kMaxNumberText)) {
+        return 0;
+    }
+    char* text = out;
+    if (negative) {
+        *text++ = '-';
+    }
+    *text++ = '0';
+    *text++ = '.';
+    text = static_cast<char*>(std::memset(text, '0', static_cast<std::size_t>(zeros))) + zeros;
+    if (conversion.type == 'e') {
+        text = static_cast<char*>(std::memcpy(text, "e+00", 4)) + 4;
+    }
+    *text = '\0';
+    std::size_t length = static_cast<std::size_t>(text - out);
+    if (conversion.type == 'g' && !conversion.alternate) {
+        length = StripTrailingZeros(out, length);
+    }
+    return length;
+}
+
 // 0 when the value needs the general path.
 std::size_t ConvertFast(char* out, const Conversion& conversion, double value) {
     char* end = out + kMaxNumberText;
     std::to_chars_result written{};
     if (!std::isfinite(value)) {
         return 0; // printf's own texts for infinities and NaNs
+    }
+    if (value == 0) {
+        return ConvertZero(out, conversion, std::signbit(value));
     }
     switch (conversion.type) {
     case 'f':
