@@ -349,6 +349,7 @@ SECTIONS
     *(.text._ZN8platform15TellSubmenuMadeEP5QMenuS1_)
     *(.text._ZN8platform15TopLevelWindowsEv)
     *(.text._ZN8platform15WatchSessionEndEPNS_6WindowE)
+    *(.text._ZN8platform16CloseUnusedFacesEv)
     *(.text._ZN8platform16EnterAttachWordsEPFvRKNS_14DialogTemplateERKSt6vectorIPNS_6WindowESaIS5_EEE)
     *(.text._ZN8platform16EnterSubmenuMadeEPFvP5QMenuS1_E)
     *(.text._ZN8platform16FindMenuTemplateEt)
