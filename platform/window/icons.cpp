@@ -1,4 +1,5 @@
 // Icons from the pictures the program handed over, loaded once each; the arrow cursor.
+#include "platform/window/picture.h"
 #include "platform/window/program_resources.h"
 #include "platform/window/qt_bridge.h"
 #include "platform/window/window.h"
@@ -21,7 +22,7 @@ IconHandle LoadIcon(std::uint16_t id) {
     if (!image || !image->xpm)
         return nullptr;
     auto icon = std::make_unique<Icon>();
-    icon->pixmap = QPixmap(image->xpm);
+    icon->pixmap = QPixmap::fromImage(PictureImage(image->xpm));
     if (icon->pixmap.isNull())
         return nullptr;
     return (loaded[id] = std::move(icon)).get();
