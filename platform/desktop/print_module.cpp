@@ -1,6 +1,6 @@
 // The print module: Qt's print dialog and the pages of the lines, built as a shared module
-// of its own (see detail/print_module.h) and loaded by print_text.cpp on the first print.
-#include "platform/desktop/detail/print_module.h"
+// of its own (see print_module.h) and loaded by print_text.cpp on the first print.
+#include "platform/desktop/print_module.h"
 
 #include <QDateTime>
 #include <QFontMetrics>

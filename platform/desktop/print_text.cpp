@@ -1,7 +1,7 @@
 #include "platform/desktop/print_text.h"
 
 #include "platform/desktop/detail/msgbox_loop.h"
-#include "platform/desktop/detail/print_module.h"
+#include "platform/desktop/print_module.h"
 
 #include <QApplication>
 #include <QDialog>
