@@ -136,9 +136,9 @@ std::string StripLineText(const StripLine& line) {
     return text;
 }
 
-std::string StripText(const PaperStrip& strip, std::size_t first) {
+std::string StripText(const PaperStrip& strip) {
     std::string text;
-    for (std::size_t i = first; i < StripSize(strip); ++i) {
+    for (std::size_t i = 0; i < StripSize(strip); ++i) {
         text += StripLineText(StripLineAt(strip, i));
         text += '\n';
     }

@@ -53,8 +53,8 @@ void AddStripLine(PaperStrip& strip, std::string_view value, std::string_view ke
 
 // One line as shown and printed: the value right-aligned in its column, two blanks, the key.
 std::string StripLineText(const StripLine& line);
-// Lines first .. StripSize, each ended by a newline.
-std::string StripText(const PaperStrip& strip, std::size_t first = 0);
+// All the lines kept, the oldest first, each ended by a newline.
+std::string StripText(const PaperStrip& strip);
 
 // The keypad's side: a command's watch starts, the texts it shows are seen, and once it
 // has run its lines are written.

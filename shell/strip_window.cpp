@@ -25,9 +25,20 @@ constexpr unsigned kCatchUp = WM_USER + 1; // posted to the strip's window
 
 void CatchUp(KeypadShell& shell);
 
+// The list's line of that index, the oldest kept first.
+bool GiveLine(const core::PaperStrip& strip, WParam index, TextBuffer* buffer) {
+    if (!buffer || buffer->size == 0 || index >= core::StripSize(strip))
+        return false;
+    std::string line = core::StripLineText(core::StripLineAt(strip, index));
+    std::size_t length = std::min(line.size(), buffer->size - 1);
+    std::memcpy(buffer->text, line.data(), length);
+    buffer->text[length] = '\0';
+    return true;
+}
+
 // Its buttons run the commands of the keypad's menu, through the keypad window as the
 // menu's items do; Esc and the close button close it.
-LResult StripDialogProc(WindowHandle dialog, unsigned message, WParam wparam, LParam) {
+LResult StripDialogProc(WindowHandle dialog, unsigned message, WParam wparam, LParam lparam) {
     KeypadShell& shell = TheShell();
     switch (message) {
     case WM_INITDIALOG:
@@ -36,6 +47,8 @@ LResult StripDialogProc(WindowHandle dialog, unsigned message, WParam wparam, LP
         shell.strip_window.catch_up_posted = false;
         CatchUp(shell);
         return 1;
+    case WM_GETLISTLINE:
+        return GiveLine(shell.strip, wparam, reinterpret_cast<TextBuffer*>(lparam)) ? 1 : 0;
     case WM_DESTROY:
         // Closed, or destroyed with the keypad at the end of the run: where it stood is kept.
         NoteStripWindow(shell);
@@ -83,13 +96,13 @@ FontHandle MakeLineFont() {
     return CreateFontIndirect(&request);
 }
 
-void AddLines(KeypadShell& shell, std::size_t first) {
-    std::string text = core::StripText(shell.strip, first);
-    TextList list{text, core::StripSize(shell.strip) - first};
-    // The list keeps as many lines as the strip does.
-    SendDlgItemMessage(shell.strip_window.window, resources::kStripLines, LB_ADDSTRINGS,
-                       static_cast<WParam>(shell.strip.line_limit),
-                       reinterpret_cast<LParam>(&list));
+// The list is told how many lines the strip holds and how many of them are new.
+void CountLines(KeypadShell& shell, std::uint64_t added) {
+    std::size_t size = core::StripSize(shell.strip);
+    SendDlgItemMessage(shell.strip_window.window, resources::kStripLines, LB_SETCOUNT,
+                       static_cast<WParam>(size),
+                       static_cast<LParam>(std::min<std::uint64_t>(added, size)));
+    shell.strip_window.lines_shown = shell.strip.lines_added;
 }
 
 // focus: the user asked for it, and its lines take the keys.
@@ -155,14 +168,7 @@ void CatchUp(KeypadShell& shell) {
     if (strip_window.window == nullptr || strip.lines_added == strip_window.lines_shown) {
         return;
     }
-    std::uint64_t added = strip.lines_added - strip_window.lines_shown;
-    std::size_t size = core::StripSize(strip);
-    if (added >= size) {
-        ReloadStripWindow(shell);
-        return;
-    }
-    AddLines(shell, size - static_cast<std::size_t>(added));
-    strip_window.lines_shown = strip.lines_added;
+    CountLines(shell, strip.lines_added - strip_window.lines_shown);
 }
 
 } // namespace
@@ -173,8 +179,7 @@ void ReloadStripWindow(KeypadShell& shell) {
         return;
     }
     SendDlgItemMessage(strip_window.window, resources::kStripLines, LB_RESETCONTENT, 0, 0);
-    AddLines(shell, 0);
-    strip_window.lines_shown = shell.strip.lines_added;
+    CountLines(shell, core::StripSize(shell.strip));
 }
 
 void NoteStripWindow(KeypadShell& shell) {

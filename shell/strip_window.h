@@ -26,8 +26,8 @@ void PaperStripCommand(KeypadShell& shell);
 void RestoreStripWindow(KeypadShell& shell);
 // After each command: when the strip has gained lines, the window is asked to catch up
 // once the messages queued before (the key's own) are done, so that the display of a key
-// never waits for the strip. Catching up puts the new lines into the window and takes the
-// oldest out of it beyond the strip's limit.
+// never waits for the strip. Catching up tells the window's list how many lines the strip
+// holds and how many of them are new; the list asks the strip for the lines it shows.
 void RefreshStripWindow(KeypadShell& shell);
 // The list shows the strip anew (after the strip was cleared).
 void ReloadStripWindow(KeypadShell& shell);

@@ -1,10 +1,15 @@
 // The list box class: a read-only list of text lines the user can walk with the keys and a
 // screen reader reads line by line (Qt's own interface for a list, its lines the items).
-// Lines are added at the end and taken from the top; while the newest line is in view it
-// stays in view. While the list has the focus, a new line becomes the current one, so that
-// a screen reader says it; the focus comes to the newest line when none is current.
+// The lines are the owner's: the list keeps only how many there are (LB_SETCOUNT) and asks
+// its parent for a line when it draws or reads it (WM_GETLISTLINE), so that a list of many
+// thousand lines holds no copy of them and a line added makes no text until it is shown.
+// Lines come at the end and go from the top; while the newest line is in view it stays in
+// view. While the list has the focus, a new line becomes the current one, so that a screen
+// reader says it; the focus comes to the newest line when none is current.
 #include "platform/window/control_classes.h"
+#include "platform/window/message_queue.h"
 #include "platform/window/messages.h"
+#include "platform/window/qt_bridge.h"
 #include "platform/window/text_transfer.h"
 #include "platform/window/window.h"
 
@@ -15,39 +20,36 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <deque>
 
 namespace platform {
 namespace {
 
-// The lines of a list box, in a deque: lines added at the end and taken from the top cost
-// the same however many there are.
-class LineModel : public QAbstractListModel {
+// The owner's lines as rows: each asked of the list's parent when it is wanted.
+class OwnerLines : public QAbstractListModel {
   public:
-    explicit LineModel(QObject* parent) : QAbstractListModel(parent) {}
+    OwnerLines(QObject* parent, QWidget* list) : QAbstractListModel(parent), list_(list) {}
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    QString Line(int row) const { return lines_[static_cast<std::size_t>(row)]; }
-    // Adds the lines at the end, keeping the newest keep lines (0: all).
-    void Append(const QStringList& texts, int keep);
-    void Clear();
+    QString Line(int row) const;
+    // The owner holds count lines, added of them new since the last count.
+    void SetCount(int count, int added);
 
   private:
-    std::deque<QString> lines_;
+    QWidget* list_;
+    int count_ = 0;
 };
 
-// Lines added come into the list together a moment later (kShowAfter), so that a burst of
-// them, or keys typed fast at another window, are not slowed by the list's drawing; what the
-// list is asked of shows them at once.
+// A new count comes into the list a moment later (kShowAfter), together with those after
+// it, so that a burst of lines, or keys typed fast at another window, are not slowed by
+// the list's drawing; what the list is asked of counts what came before.
 class ListBoxWidget : public QListView {
   public:
     explicit ListBoxWidget(QWidget* parent);
-    LineModel* Lines() {
+    OwnerLines* Lines() {
         Show();
         return lines_;
     }
-    void AddLines(const QStringList& texts, int keep);
-    void Clear();
+    void SetCount(int count, int added);
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -56,58 +58,57 @@ class ListBoxWidget : public QListView {
     static constexpr int kShowAfter = 40; // milliseconds
     void Show();
     void TellNewLine(int row);
-    LineModel* lines_;
-    QStringList waiting_; // added, not yet shown
-    int keep_ = 0;
+    OwnerLines* lines_;
+    int waiting_count_ = 0;
+    int waiting_added_ = 0;
+    bool waiting_ = false;  // a count not yet shown
     bool following_ = true; // the newest line stays in view while the list is at its end
     QTimer show_timer_;
 };
 
-int LineModel::rowCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(lines_.size());
+int OwnerLines::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : count_;
 }
 
-QVariant LineModel::data(const QModelIndex& index, int role) const {
-    if (!index.isValid() || index.row() >= rowCount() ||
+QVariant OwnerLines::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= count_ ||
         (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
         return {};
     return Line(index.row());
 }
 
-void LineModel::Append(const QStringList& texts, int keep) {
-    qsizetype count = texts.size();
-    qsizetype first = keep > 0 && count > keep ? count - keep : 0; // the newest keep of them
-    int rows = rowCount();
-    if (keep > 0 && rows > keep) {
-        beginRemoveRows(QModelIndex(), 0, rows - keep - 1);
-        lines_.erase(lines_.begin(), lines_.begin() + (rows - keep));
-        endRemoveRows();
-        rows = keep;
+QString OwnerLines::Line(int row) const {
+    char text[256] = {};
+    TextBuffer buffer{text, sizeof text};
+    Window* list = WindowOf(list_);
+    if (!list || !SendMessage(GetParent(list), WM_GETLISTLINE, static_cast<WParam>(row),
+                              reinterpret_cast<LParam>(&buffer)))
+        return {};
+    text[sizeof text - 1] = '\0';
+    return QString::fromUtf8(text);
+}
+
+void OwnerLines::SetCount(int count, int added) {
+    int rows = count_;
+    if (count < rows) { // emptied, or fewer kept
+        beginResetModel();
+        count_ = count;
+        endResetModel();
+        return;
     }
-    qsizetype room = keep > 0 ? keep - rows : count - first;
-    qsizetype added = std::min(count - first, room);
-    if (added > 0) {
-        beginInsertRows(QModelIndex(), rows, rows + static_cast<int>(added) - 1);
-        lines_.insert(lines_.end(), texts.begin() + first, texts.begin() + first + added);
+    if (count > rows) {
+        beginInsertRows(QModelIndex(), rows, count - 1);
+        count_ = count;
         endInsertRows();
     }
-    // A full list keeps its rows and shows its lines moved up: the view lays nothing out
-    // again, which for many thousand lines it would do row by row.
-    qsizetype moved = count - first - added;
-    if (moved > 0) {
-        lines_.erase(lines_.begin(), lines_.begin() + moved);
-        lines_.insert(lines_.end(), texts.begin() + first + added, texts.end());
-        Q_EMIT dataChanged(index(0), index(rowCount() - 1), {Qt::DisplayRole});
-    }
+    // Lines taken from the top: the rows stay and show their lines moved up, so that the
+    // view lays nothing out again, which for many thousand rows it would do row by row.
+    if (rows > 0 && rows + added > count)
+        Q_EMIT dataChanged(index(0), index(count - 1), {Qt::DisplayRole});
 }
 
-void LineModel::Clear() {
-    beginResetModel();
-    lines_.clear();
-    endResetModel();
-}
-
-ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent), lines_(new LineModel(this)) {
+ListBoxWidget::ListBoxWidget(QWidget* parent)
+    : QListView(parent), lines_(new OwnerLines(this, this)) {
     setModel(lines_);
     setUniformItemSizes(true);
     // A change lays the lines out again from the first: in batches between other events,
@@ -131,33 +132,35 @@ ListBoxWidget::ListBoxWidget(QWidget* parent) : QListView(parent), lines_(new Li
                      [this, bar](int value) { following_ = value == bar->maximum(); });
 }
 
-void ListBoxWidget::AddLines(const QStringList& texts, int keep) {
-    waiting_.append(texts);
-    if (keep > 0 && waiting_.size() > keep)
-        waiting_.remove(0, waiting_.size() - keep); // only the newest can be shown
-    keep_ = keep;
+void ListBoxWidget::SetCount(int count, int added) {
+    if (count == 0) { // at once: the owner's lines are gone
+        waiting_ = false;
+        waiting_added_ = 0;
+        show_timer_.stop();
+        lines_->SetCount(0, 0);
+        return;
+    }
+    waiting_count_ = count;
+    waiting_added_ = std::min(count, waiting_added_ + std::max(0, added));
+    waiting_ = true;
     if (!show_timer_.isActive())
         show_timer_.start();
 }
 
-void ListBoxWidget::Clear() {
-    waiting_.clear();
-    lines_->Clear();
-}
-
 void ListBoxWidget::Show() {
-    if (waiting_.isEmpty())
+    if (!waiting_)
         return;
-    QStringList texts;
-    texts.swap(waiting_);
-    lines_->Append(texts, keep_);
+    waiting_ = false;
+    int added = waiting_added_;
+    waiting_added_ = 0;
+    lines_->SetCount(waiting_count_, added);
+    if (added == 0 || !hasFocus())
+        return;
     QModelIndex newest = lines_->index(lines_->rowCount() - 1);
-    if (hasFocus()) {
-        if (currentIndex() == newest)
-            TellNewLine(newest.row()); // the same row with a new line in it
-        else
-            setCurrentIndex(newest);
-    }
+    if (currentIndex() == newest)
+        TellNewLine(newest.row()); // the same row with a new line in it
+    else
+        setCurrentIndex(newest);
 }
 
 void ListBoxWidget::TellNewLine(int row) {
@@ -185,23 +188,13 @@ LResult ListBoxProc(WindowHandle window, unsigned message, WParam wparam, LParam
         return DefWindowProc(window, message, wparam, lparam);
     auto index = static_cast<int>(static_cast<LParam>(wparam));
     switch (message) {
-    case LB_ADDSTRINGS: {
-        auto* texts = reinterpret_cast<const TextList*>(lparam);
-        if (!texts)
+    case LB_SETCOUNT:
+        if (index < 0 || lparam < 0)
             return LB_ERR;
-        QStringList lines;
-        lines.reserve(static_cast<qsizetype>(texts->count));
-        std::string_view rest = texts->lines;
-        for (std::size_t i = 0; i < texts->count; ++i) {
-            std::size_t end = std::min(rest.find('\n'), rest.size());
-            lines.append(QString::fromUtf8(rest.data(), static_cast<qsizetype>(end)));
-            rest.remove_prefix(std::min(end + 1, rest.size()));
-        }
-        list->AddLines(lines, std::max(0, index));
-        return 1;
-    }
+        list->SetCount(index, static_cast<int>(std::min<LParam>(lparam, index)));
+        return 0;
     case LB_RESETCONTENT:
-        list->Clear();
+        list->SetCount(0, 0);
         return 0;
     case LB_GETCOUNT:
         return list->Lines()->rowCount();

@@ -1,6 +1,7 @@
 // Message numbers, notification codes and the records some messages point at. The names
 // borrowed from the old platform carry its numbers, so that whoever knows them is not
-// misled; BM_CLICK, which it lacked, has its successor's. CB_INSERTSTRINGS is our own.
+// misled; BM_CLICK and LB_SETCOUNT, which it lacked, have their successor's.
+// CB_INSERTSTRINGS and WM_GETLISTLINE are our own.
 #pragma once
 
 #include "platform/base/window_types.h"
@@ -120,9 +121,13 @@ enum : unsigned {
     LB_GETTEXT = WM_USER + 10,    // wparam index, lparam a TextBuffer*; answers the length
     LB_GETTEXTLEN = WM_USER + 11, // wparam index; answers the length in bytes
     LB_GETCOUNT = WM_USER + 12,
-    // The platform's own: lines added at the end, lparam a TextList*, keeping the newest
-    // wparam lines (0: all); they are shown a moment later, together. Answers 1.
-    LB_ADDSTRINGS = WM_USER + 101,
+    // A list box's lines are its owner's (list_box.cpp). LB_SETCOUNT: wparam how many the
+    // owner holds now, lparam how many of them are new since the last count (new lines
+    // come at the end, and as many beyond the count went from the top); shown a moment
+    // later, together. WM_GETLISTLINE, sent by the list to its parent: wparam the line's
+    // index, lparam a TextBuffer* to fill; answer 1 with the line, 0 when there is none.
+    LB_SETCOUNT = 0x01A7,
+    WM_GETLISTLINE = 0x03FF,
 };
 
 inline constexpr LResult CB_ERR = -1;
@@ -163,7 +168,7 @@ struct TextBuffer {
     std::size_t size = 0;
 };
 
-// Texts for CB_INSERTSTRINGS and LB_ADDSTRINGS, in order: count texts, each ended by '\n', in one block (a
+// Texts for CB_INSERTSTRINGS, in order: count texts, each ended by '\n', in one block (a
 // file as read), which the list copies once, into its own entries.
 struct TextList {
     std::string_view lines;

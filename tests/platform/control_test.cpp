@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <algorithm>
+#include <cstdio>
 
 namespace platform_test {
 namespace {
@@ -236,21 +237,51 @@ TEST_F(StyleTest, BorderAndCaptionAreToldApart) {
     }
 }
 
-// A list box's lines: added in blocks, kept to the newest asked for (a full list moves its
-// lines within its rows), read back by index, the newest current once it has the focus.
+// A list box's lines are its parent's: told how many there are and how many are new (a
+// full list moves its lines within its rows), read back through the parent by index, the
+// newest current once the list has the focus.
+std::vector<std::string>& OwnedLines() {
+    static std::vector<std::string> lines;
+    return lines;
+}
+
+LResult LineOwnerProc(WindowHandle window, unsigned message, WParam wparam, LParam lparam) {
+    if (message != WM_GETLISTLINE)
+        return DefWindowProc(window, message, wparam, lparam);
+    auto* buffer = reinterpret_cast<TextBuffer*>(lparam);
+    if (wparam >= OwnedLines().size() || !buffer)
+        return 0;
+    std::snprintf(buffer->text, buffer->size, "%s", OwnedLines()[wparam].c_str());
+    return 1;
+}
+
 using ListBoxTest = WindowTest;
-TEST_F(ListBoxTest, LinesAddedKeptToTheNewestAndReadBack) {
-    WindowHandle parent = MakeWindow();
+TEST_F(ListBoxTest, TheOwnersLinesCountedMovedUpAndReadBack) {
+    static const bool registered = [] {
+        WindowClass window_class;
+        window_class.proc = LineOwnerProc;
+        window_class.name = "QuorvaneLineOwner";
+        return RegisterClass(&window_class) == 1;
+    }();
+    ASSERT_TRUE(registered);
+    WindowHandle parent = Keep(CreateWindow("QuorvaneLineOwner", "lines", WS_POPUP | WS_CAPTION, 10,
+                                            10, 200, 100, nullptr, 0));
     ShowWindow(parent, SW_SHOWNORMAL);
     ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(parent)));
     WindowHandle list = CreateWindow("ListBox", "", WS_CHILD, 0, 0, 120, 80, parent, 9);
     ASSERT_NE(list, nullptr);
-    auto add = [list](std::string_view lines, std::size_t count, WParam keep) {
-        TextList texts{lines, count};
-        SendMessage(list, LB_ADDSTRINGS, keep, reinterpret_cast<LParam>(&texts));
+    using Lines = std::vector<std::string>;
+    // The owner keeps its newest keep lines; the list is told of each change.
+    auto add = [list](Lines added, std::size_t keep) {
+        Lines& lines = OwnedLines();
+        lines.insert(lines.end(), added.begin(), added.end());
+        if (lines.size() > keep)
+            lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(keep));
+        EXPECT_EQ(SendMessage(list, LB_SETCOUNT, lines.size(), static_cast<LParam>(added.size())),
+                  0);
     };
     auto shown = [list] {
-        std::vector<std::string> lines;
+        Lines lines;
         for (LResult i = 0; i < SendMessage(list, LB_GETCOUNT, 0, 0); ++i) {
             char text[16] = {};
             TextBuffer buffer{text, sizeof text};
@@ -260,25 +291,36 @@ TEST_F(ListBoxTest, LinesAddedKeptToTheNewestAndReadBack) {
         }
         return lines;
     };
-    using Lines = std::vector<std::string>;
-    add("a\nb\nc\n", 3, 0);
+    auto drawn = [list](int row) {
+        auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(list));
+        return view->model()->index(row, 0).data().toString().toStdString();
+    };
+    OwnedLines().clear();
+    add({"a", "b", "c"}, 10);
     EXPECT_EQ(shown(), (Lines{"a", "b", "c"}));
-    add("d\ne\n", 2, 3);
+    add({"d", "e"}, 3);
     EXPECT_EQ(shown(), (Lines{"c", "d", "e"}));
-    add("1\n2\n3\n4\n5\n", 5, 3);
+    EXPECT_EQ(drawn(0), "c") << "the rows show the lines moved up";
+    add({"1", "2", "3", "4", "5"}, 3);
     EXPECT_EQ(shown(), (Lines{"3", "4", "5"}));
     char small[2];
     TextBuffer buffer{small, sizeof small};
     EXPECT_EQ(SendMessage(list, LB_GETTEXT, 3, reinterpret_cast<LParam>(&buffer)), LB_ERR);
+    EXPECT_EQ(SendMessage(list, LB_GETTEXT, 0, reinterpret_cast<LParam>(&buffer)), 1);
+    EXPECT_STREQ(small, "3");
     EXPECT_EQ(SendMessage(list, LB_GETTEXTLEN, 2, 0), 1);
+    EXPECT_EQ(SendMessage(list, LB_SETCOUNT, static_cast<WParam>(-1), 0), LB_ERR);
 
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR);
     SetFocus(list);
     RunQueue(list);
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2) << "the focus comes to the newest";
-    add("6\n", 1, 3);
+    add({"6"}, 3);
     EXPECT_EQ(shown(), (Lines{"4", "5", "6"}));
     EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 2);
+    add({"7"}, 4);
+    EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), 3) << "a row added is the current one";
+    OwnedLines().clear();
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
 }

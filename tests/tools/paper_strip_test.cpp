@@ -133,8 +133,8 @@ TEST(PaperStripTest, LinesRightAlignValuesWithKeysInAColumnOfTheirOwn) {
                                                "             1234579.5  *\n"
                                                "                        C\n"
                                                "                        Fn1 Double\n");
-    EXPECT_EQ(core::StripText(session->strip, 3), "                        C\n"
-                                                  "                        Fn1 Double\n");
+    EXPECT_EQ(core::StripLineText(core::StripLineAt(session->strip, 3)),
+              "                        C");
 }
 
 TEST(PaperStripTest, KeepsTheNewestLinesUpToItsLimit) {
