@@ -100,9 +100,11 @@ namespace {
 // The place of the next line: a new one while the strip grows, then the oldest's.
 StripLine& NextLine(PaperStrip& strip) {
     if (strip.lines.size() < strip.line_limit) {
-        if (strip.lines.size() == strip.lines.capacity()) {
-            // Grows as a vector does, but never past the limit.
-            strip.lines.reserve(std::min(strip.line_limit, 2 * strip.lines.size() + 16));
+        if (strip.lines.capacity() < strip.line_limit) {
+            // The whole ring at once: its pages are only touched as lines come, and a growing
+            // strip never copies its lines (which for many thousand would fall in a key's
+            // time).
+            strip.lines.reserve(strip.line_limit);
         }
         return strip.lines.emplace_back();
     }

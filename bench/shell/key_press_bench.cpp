@@ -50,10 +50,46 @@ void Drain(shell::KeypadShell& shell) {
     }
 }
 
+// Opens or closes the paper strip's window from the menu, the focus back on the keypad,
+// and lets the window settle (its list lays its rows out in batches between events) with
+// the processor kept busy, as typing would keep it.
+void ToggleStrip(shell::KeypadShell& shell) {
+    platform::SendMessage(shell.window, platform::WM_COMMAND, core::kCmdPaperStrip, 0);
+    Drain(shell);
+    platform::SetFocus(shell.window);
+    Clock::time_point settled = Clock::now() + std::chrono::milliseconds(100);
+    while (Clock::now() < settled) {
+        Drain(shell);
+    }
+}
+
+// Types count keys ("5+3=" over and over) and adds each one's time to micros.
+void TypeKeys(shell::KeypadShell& shell, QWidget* frame, int count, std::vector<double>& micros) {
+    const Qt::Key keys[] = {Qt::Key_5, Qt::Key_Plus, Qt::Key_3, Qt::Key_Equal};
+    for (int i = 0; i < count; ++i) {
+        Qt::Key key = keys[i % 4];
+        Clock::time_point start = Clock::now();
+        Clock::time_point handled = start;
+        QTest::keyPress(frame, key, Qt::NoModifier);
+        RunUntilCharacter(shell, handled);
+        micros.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
+        QTest::keyRelease(frame, key, Qt::NoModifier);
+        Drain(shell);
+    }
+}
+
+// "median_us=... p99_us=... max_us=..." of the times, which it sorts.
+void PrintFigures(const char* prefix, std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    std::printf("%smedian_us=%.1f %sp99_us=%.1f %smax_us=%.1f", prefix, micros[micros.size() / 2],
+                prefix, micros[micros.size() * 99 / 100], prefix, micros.back());
+}
+
 constexpr long kMostItems = 1000000;
 
 const char kUsage[] =
-    "Usage: shell_key_press_bench [--tape-items N] [--kept-tape N] [--strip] [--x11]\n"
+    "Usage: shell_key_press_bench [--tape-items N] [--kept-tape N] [--strip | --strip-compare]\n"
+    "                             [--x11]\n"
     "Times 10,000 keys typed at the keypad window, from the key event to the display's\n"
     "new text, and prints the median, the 99th percentile and the slowest in microseconds.\n"
     "  --tape-items N  fill the display tape to N items first (at most 1000000; default\n"
@@ -61,6 +97,8 @@ const char kUsage[] =
     "  --kept-tape N   start with Keep tape on and a kept tape of N items, and type on\n"
     "                  the tape that start-up put back (it keeps at most its own bound)\n"
     "  --strip         type with the paper strip's window open\n"
+    "  --strip-compare type 20 blocks of 1,000 keys, the paper strip's window closed and\n"
+    "                  open in turn, and print the figures of each (closed_..., open_...)\n"
     "  --x11           show the window on the X display of DISPLAY, not offscreen\n"
     "  --help          show this and end\n";
 
@@ -68,6 +106,7 @@ struct Options {
     long tape_items = -1; // not asked for: 100,000, or none on a kept tape
     long kept = 0;
     bool strip = false;
+    bool strip_compare = false;
     bool x11 = false;
 };
 
@@ -94,6 +133,8 @@ bool ReadOptions(int argc, char** argv, Options& options, bool& help) {
             options.x11 = true;
         } else if (option == "--strip") {
             options.strip = true;
+        } else if (option == "--strip-compare") {
+            options.strip_compare = true;
         } else if (!count || (*count = Count(argc, argv, i)) < 0) {
             std::fprintf(stderr, "shell_key_press_bench: %s: not understood (numbers 0 to %ld)\n",
                          option_text, kMostItems);
@@ -150,38 +191,34 @@ int main(int argc, char** argv) {
         core::ExecuteKeypadCommand(shell.calculator, core::kCmdEquals, 0);
     }
 
-    if (options.strip) {
-        platform::SendMessage(shell.window, platform::WM_COMMAND, core::kCmdPaperStrip, 0);
-        Drain(shell);
-        platform::SetFocus(shell.window);
-        Drain(shell);
-    }
     QWidget* frame = platform::WidgetOf(shell.window);
     if (options.x11 && !QTest::qWaitForWindowExposed(frame)) {
         std::fprintf(stderr, "shell_key_press_bench: the keypad window was not shown\n");
         return 1;
     }
-    const Qt::Key keys[] = {Qt::Key_5, Qt::Key_Plus, Qt::Key_3, Qt::Key_Equal};
     std::vector<double> micros;
-    micros.reserve(10000);
-    for (int i = 0; i < 10000; ++i) {
-        int k = i % 4;
-        Clock::time_point start = Clock::now();
-        Clock::time_point handled = start;
-        QTest::keyPress(frame, keys[k], Qt::NoModifier);
-        RunUntilCharacter(shell, handled);
-        micros.push_back(std::chrono::duration<double, std::micro>(handled - start).count());
-        QTest::keyRelease(frame, keys[k], Qt::NoModifier);
-        Drain(shell);
+    std::vector<double> open_micros;
+    if (options.strip_compare) {
+        for (int block = 0; block < 20; ++block) {
+            ToggleStrip(shell); // opened for block 0: open in the even blocks
+            TypeKeys(shell, frame, 1000, block % 2 == 0 ? open_micros : micros);
+        }
+    } else {
+        if (options.strip)
+            ToggleStrip(shell);
+        TypeKeys(shell, frame, 10000, micros);
     }
-    std::sort(micros.begin(), micros.end());
     long items = static_cast<long>(platform::SendDlgItemMessage(shell.window, core::kCmdDisplayTape,
                                                                 platform::CB_GETCOUNT, 0, 0));
-    std::printf("platform=%s keys=%zu tape_items=%ld strip_lines=%zu median_us=%.1f p99_us=%.1f "
-                "max_us=%.1f\n",
-                qPrintable(QGuiApplication::platformName()), micros.size(), items,
-                core::StripSize(shell.strip), micros[micros.size() / 2],
-                micros[micros.size() * 99 / 100], micros.back());
+    std::printf("platform=%s keys=%zu tape_items=%ld strip_lines=%zu ",
+                qPrintable(QGuiApplication::platformName()), micros.size() + open_micros.size(),
+                items, core::StripSize(shell.strip));
+    PrintFigures(options.strip_compare ? "closed_" : "", micros);
+    if (options.strip_compare) {
+        std::printf(" ");
+        PrintFigures("open_", open_micros);
+    }
+    std::printf("\n");
     platform::StopApplication();
     std::filesystem::remove_all(folder);
     return 0;

@@ -31,8 +31,9 @@ class OwnerLines : public QAbstractListModel {
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QString Line(int row) const;
-    // The owner holds count lines, added of them new since the last count.
-    void SetCount(int count, int added);
+    // The owner holds count lines, added of them new since the last count. True when rows
+    // kept show other lines than before (lines went from the top).
+    bool SetCount(int count, int added);
 
   private:
     QWidget* list_;
@@ -57,6 +58,7 @@ class ListBoxWidget : public QListView {
   private:
     static constexpr int kShowAfter = 40; // milliseconds
     void Show();
+    void ShowLinesMoved();
     void TellNewLine(int row);
     OwnerLines* lines_;
     int waiting_count_ = 0;
@@ -88,23 +90,20 @@ QString OwnerLines::Line(int row) const {
     return QString::fromUtf8(text);
 }
 
-void OwnerLines::SetCount(int count, int added) {
+bool OwnerLines::SetCount(int count, int added) {
     int rows = count_;
     if (count < rows) { // emptied, or fewer kept
         beginResetModel();
         count_ = count;
         endResetModel();
-        return;
+        return false;
     }
     if (count > rows) {
         beginInsertRows(QModelIndex(), rows, count - 1);
         count_ = count;
         endInsertRows();
     }
-    // Lines taken from the top: the rows stay and show their lines moved up, so that the
-    // view lays nothing out again, which for many thousand rows it would do row by row.
-    if (rows > 0 && rows + added > count)
-        Q_EMIT dataChanged(index(0), index(count - 1), {Qt::DisplayRole});
+    return rows > 0 && rows + added > count;
 }
 
 ListBoxWidget::ListBoxWidget(QWidget* parent)
@@ -153,7 +152,8 @@ void ListBoxWidget::Show() {
     waiting_ = false;
     int added = waiting_added_;
     waiting_added_ = 0;
-    lines_->SetCount(waiting_count_, added);
+    if (lines_->SetCount(waiting_count_, added))
+        ShowLinesMoved();
     if (added == 0 || !hasFocus())
         return;
     QModelIndex newest = lines_->index(lines_->rowCount() - 1);
@@ -161,6 +161,21 @@ void ListBoxWidget::Show() {
         TellNewLine(newest.row()); // the same row with a new line in it
     else
         setCurrentIndex(newest);
+}
+
+// Lines went from the top: the rows stay and show their lines moved up. The view is only
+// drawn again: rows told changed would make it lay every row out again, which for many
+// thousand rows it does in batches between the keys typed meanwhile.
+void ListBoxWidget::ShowLinesMoved() {
+    viewport()->update();
+    if (!QAccessible::isActive())
+        return;
+    QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+    event.setFirstRow(0);
+    event.setFirstColumn(0);
+    event.setLastRow(lines_->rowCount() - 1);
+    event.setLastColumn(0);
+    QAccessible::updateAccessibility(&event);
 }
 
 void ListBoxWidget::TellNewLine(int row) {

@@ -255,17 +255,23 @@ LResult LineOwnerProc(WindowHandle window, unsigned message, WParam wparam, LPar
     return 1;
 }
 
-using ListBoxTest = WindowTest;
+class ListBoxTest : public WindowTest {
+  protected:
+    WindowHandle MakeOwner() {
+        static const bool registered = [] {
+            WindowClass window_class;
+            window_class.proc = LineOwnerProc;
+            window_class.name = "QuorvaneLineOwner";
+            return RegisterClass(&window_class) == 1;
+        }();
+        EXPECT_TRUE(registered);
+        return Keep(CreateWindow("QuorvaneLineOwner", "lines", WS_POPUP | WS_CAPTION, 10, 10, 200,
+                                 100, nullptr, 0));
+    }
+};
+
 TEST_F(ListBoxTest, TheOwnersLinesCountedMovedUpAndReadBack) {
-    static const bool registered = [] {
-        WindowClass window_class;
-        window_class.proc = LineOwnerProc;
-        window_class.name = "QuorvaneLineOwner";
-        return RegisterClass(&window_class) == 1;
-    }();
-    ASSERT_TRUE(registered);
-    WindowHandle parent = Keep(CreateWindow("QuorvaneLineOwner", "lines", WS_POPUP | WS_CAPTION, 10,
-                                            10, 200, 100, nullptr, 0));
+    WindowHandle parent = MakeOwner();
     ShowWindow(parent, SW_SHOWNORMAL);
     ASSERT_TRUE(QTest::qWaitForWindowActive(WidgetOf(parent)));
     WindowHandle list = CreateWindow("ListBox", "", WS_CHILD, 0, 0, 120, 80, parent, 9);
@@ -323,6 +329,29 @@ TEST_F(ListBoxTest, TheOwnersLinesCountedMovedUpAndReadBack) {
     OwnedLines().clear();
     SendMessage(list, LB_RESETCONTENT, 0, 0);
     EXPECT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 0);
+}
+
+// Lines moving up in a full list of many rows only draw it again: the view does not lay
+// its rows out anew (in batches, its last rows would have no place for a while).
+TEST_F(ListBoxTest, LinesMovingUpLayNothingOutAgain) {
+    WindowHandle parent = MakeOwner();
+    WindowHandle list =
+        CreateWindow("ListBox", "", WS_CHILD | WS_VISIBLE, 0, 0, 120, 80, parent, 9);
+    ShowWindow(parent, SW_SHOWNORMAL);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(WidgetOf(parent)));
+    OwnedLines().assign(5000, "line");
+    SendMessage(list, LB_SETCOUNT, 5000, 5000);
+    auto* view = qobject_cast<QAbstractItemView*>(WidgetOf(list));
+    ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 5000);
+    // The last row but one: the view places its last row only with the next row to come.
+    QModelIndex last = view->model()->index(4998, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return view->visualRect(last).isValid(); }));
+    OwnedLines().back() = "newest";
+    SendMessage(list, LB_SETCOUNT, 5000, 1);
+    ASSERT_EQ(SendMessage(list, LB_GETCOUNT, 0, 0), 5000);
+    QApplication::processEvents();
+    EXPECT_TRUE(view->visualRect(last).isValid());
+    OwnedLines().clear();
 }
 
 TEST_F(ControlTest, PushedLookWithoutAClick) {
