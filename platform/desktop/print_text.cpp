@@ -83,6 +83,9 @@ std::string ProgramFolder() {
     return error ? std::string() : program.parent_path().string();
 }
 
+PrintResult PrintWith(const std::string& module_file, const PrintRequest& request,
+                      std::string& problem);
+
 } // namespace
 
 std::string PrintModulePath(const std::string& program_dir) {
@@ -92,20 +95,40 @@ std::string PrintModulePath(const std::string& program_dir) {
         .string();
 }
 
+std::string PackagedPrintModule() {
+    return (std::filesystem::path(QUORVANE_PACKAGED_MODULE_DIR) / QUORVANE_PRINT_MODULE_NAME)
+        .string();
+}
+
+std::string PrintModuleFile(const std::string& program_dir, const std::string& packaged) {
+    const std::string beside = PrintModulePath(program_dir);
+    std::error_code error;
+    if (!std::filesystem::exists(beside, error) && std::filesystem::exists(packaged, error))
+        return packaged;
+    return beside;
+}
+
 PrintResult PrintLines(const PrintRequest& request, std::string& problem) {
     const std::string folder = ProgramFolder();
     if (folder.empty()) {
         problem = "the program's own file cannot be found (/proc/self/exe)";
         return PrintResult::Unavailable;
     }
-    return PrintLinesFor(folder, request, problem);
+    return PrintWith(PrintModuleFile(folder, PackagedPrintModule()), request, problem);
 }
 
 PrintResult PrintLinesFor(const std::string& program_dir, const PrintRequest& request,
                           std::string& problem) {
+    return PrintWith(PrintModulePath(program_dir), request, problem);
+}
+
+namespace {
+
+PrintResult PrintWith(const std::string& module_file, const PrintRequest& request,
+                      std::string& problem) {
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !request.lines)
         return PrintResult::Failed;
-    const QuorvanePrintModule* module = LoadPrintModule(PrintModulePath(program_dir), problem);
+    const QuorvanePrintModule* module = LoadPrintModule(module_file, problem);
     if (!module)
         return PrintResult::Unavailable;
     std::vector<const char*> lines;
@@ -123,5 +146,7 @@ PrintResult PrintLinesFor(const std::string& program_dir, const PrintRequest& re
         return PrintResult::Failed;
     }
 }
+
+} // namespace
 
 } // namespace platform

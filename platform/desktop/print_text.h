@@ -31,6 +31,14 @@ enum class PrintResult { Printed, Cancelled, Failed, Unavailable };
 // the installed layout, which the build tree keeps beside its programs' folders.
 std::string PrintModulePath(const std::string& program_dir);
 
+// The module a program in program_dir loads: the one beside it (PrintModulePath) when
+// there is a file there, else the packaged one when there is one there (a copy of the
+// program made elsewhere, which the installer makes of the program alone, prints through
+// the package's module); else the one beside it, which then fails to load.
+std::string PrintModuleFile(const std::string& program_dir, const std::string& packaged);
+// The packaged module's file (a folder of the system's, written by its administrator).
+std::string PackagedPrintModule();
+
 // Shows the print dialog and prints when the user asks for it. When the module cannot be
 // loaded, problem says which file and why (the loader's own words).
 PrintResult PrintLines(const PrintRequest& request, std::string& problem);

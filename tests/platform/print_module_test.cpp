@@ -67,6 +67,24 @@ TEST(PrintModuleTest, PrintsThroughTheModulesDialogIntoAPdfFile) {
     EXPECT_TRUE(file.readAll().startsWith("%PDF-"));
 }
 
+// A copy of the program away from its module (as the installer makes) takes the packaged
+// module when there is one; the module beside a program always comes first.
+TEST(PrintModuleTest, AProgramWithoutAModuleBesideItTakesThePackagedOne) {
+    ScratchFolder folder;
+    const std::string bin = folder.MakeFolder("bin");
+    const std::string beside = platform::PrintModulePath(bin);
+    const std::string packaged =
+        (fs::path(folder.Root()) / "usr-lib" / "quorvane-print.so").string();
+    EXPECT_EQ(platform::PrintModuleFile(bin, packaged), beside) << "neither there";
+    folder.MakeFolder("usr-lib");
+    folder.Write("usr-lib/quorvane-print.so", "");
+    EXPECT_EQ(platform::PrintModuleFile(bin, packaged), packaged);
+    fs::create_directories(fs::path(beside).parent_path());
+    folder.Write(fs::relative(beside, folder.Root()).string(), "");
+    EXPECT_EQ(platform::PrintModuleFile(bin, packaged), beside);
+    EXPECT_EQ(fs::path(platform::PackagedPrintModule()).parent_path(), "/usr/lib/quorvane/modules");
+}
+
 TEST(PrintModuleTest, AModuleThatCannotBeLoadedIsNamedWithTheReason) {
     struct Case {
         const char* what;
