@@ -70,9 +70,21 @@ void PrintStripCommand(KeypadShell& shell) {
     request.caption = "Print strip";
     request.title = "Paper strip";
     request.lines = &lines;
-    if (PrintLines(request) == PrintResult::Failed) {
+    std::string problem;
+    switch (PrintLines(request, problem)) {
+    case PrintResult::Failed:
         MessageBox(Owner(shell), "The strip could not be printed.", "Quorvane",
                    MB_OK | MB_ICONSTOP);
+        break;
+    case PrintResult::Unavailable: {
+        const std::string text =
+            "The strip cannot be printed: the print module could not be loaded.\n\n" + problem;
+        MessageBox(Owner(shell), text.c_str(), "Quorvane", MB_OK | MB_ICONSTOP);
+        break;
+    }
+    case PrintResult::Printed:
+    case PrintResult::Cancelled:
+        break;
     }
 }
 

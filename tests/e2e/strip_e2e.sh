@@ -7,7 +7,8 @@
 #           opens again where it stood at the next start, and closes from the menu
 #   save    Save strip as writes the strip's lines into the file chosen
 #   print   Print strip to a PDF file: a header with the name, the date and the page on
-#           each of its pages, and the strip's lines in their columns
+#           each of its pages, and the strip's lines in their columns; Qt's print support
+#           is mapped by the program only once it prints
 #   cups    Print strip through a CUPS-PDF queue of a cupsd of the test's own (its own
 #           configuration, spool and socket; no network)
 set -euo pipefail
@@ -58,6 +59,8 @@ print_strip() {
     gone 'Print strip'
 }
 
+print_support_mapped() { grep -q 'libQt6PrintSupport' "/proc/$running/maps"; }
+
 job_completed() { [ -n "$(lpstat -W completed -o StripPDF 2>/dev/null)" ]; }
 stop_cupsd() {
     kill "$cupsd_pid" 2>/dev/null || true
@@ -101,7 +104,9 @@ print)
     export CUPS_SERVER=$work/no-cups.sock # no print system: Print to File alone
     start
     type_sums
+    ! print_support_mapped || fail "Qt's print support was mapped before printing"
     print_strip "$work/strip.pdf"
+    print_support_mapped || fail "printing went through no print module"
     written "$work/strip.pdf" >/dev/null
     check_pdf "$work/strip.pdf" "$strip_lines"
     off

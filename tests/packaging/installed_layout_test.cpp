@@ -1,5 +1,6 @@
 // What `cmake --install` puts into a fresh prefix, as a desktop and its users see it.
 #include "platform/desktop/help.h"
+#include "platform/desktop/print_text.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,15 @@ TEST_F(InstalledLayoutTest, KeypadCommandRunsFromThePrefix) {
 TEST_F(InstalledLayoutTest, ProgramFindsItsHelpFile) {
     EXPECT_EQ(fs::path(platform::FindHelpFile((prefix / "bin").string(), "QUORVANE.HLP")),
               prefix / "share/quorvane/QUORVANE.HLP");
+}
+
+// The print module is installed where the installed program looks for it, as a module to
+// load (no run bit), and it is what brings Qt's print support.
+TEST_F(InstalledLayoutTest, ProgramFindsItsPrintModule) {
+    const fs::path module = platform::PrintModulePath((prefix / "bin").string());
+    ASSERT_TRUE(fs::is_regular_file(module)) << module;
+    EXPECT_EQ(fs::status(module).permissions() & fs::perms::others_exec, fs::perms::none);
+    EXPECT_EQ(module.string().rfind(prefix.string() + "/lib", 0), 0u) << module;
 }
 
 TEST_F(InstalledLayoutTest, IconAtEverySizeAndScalable) {

@@ -1,12 +1,17 @@
 // The real keypad window with the paper strip's window: opened and closed from the Edit
 // menu with its mark, its lines as the keys go, newest at the bottom and no more than the
-// strip keeps, cleared, closed with Esc, and its [Strip] section in the settings.
-#include "keypad_window_fixture.h"
+// strip keeps, cleared, closed with Esc, its [Strip] section in the settings, and its
+// printing, which costs the keypad nothing until it is asked for.
+#include "keypad_box_fixture.h"
 
+#include "platform/desktop/msgbox.h"
+#include "platform/desktop/print_text.h"
 #include "platform/window/menu.h"
 #include "programs/program_key.h"
 #include "resources/resource_ids.h"
 
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
 namespace shell_test {
@@ -14,7 +19,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-class KeypadStripTest : public KeypadWindowTest {
+class KeypadStripTest : public KeypadBoxTest {
   protected:
     void Menu(int command) {
         SendMessage(shell::TheShell().window, WM_COMMAND, static_cast<WParam>(command), 0);
@@ -122,6 +127,40 @@ TEST_F(KeypadStripTest, AStripOpenAtTheEndOpensAgainWhereItStood) {
     DestroyWindow(again.window);
     EXPECT_NE(ReadSettings().find("[Strip]\nOpen=Yes\nX pos=310\nY pos=210\n"), std::string::npos)
         << ReadSettings();
+}
+
+bool Mapped(const std::string& library) {
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);)
+        if (line.find(library) != std::string::npos)
+            return true;
+    return false;
+}
+
+// Qt's print support is the print module's, loaded when the strip is first printed. This
+// suite is a program without the module where it looks: asked to print, it says which file
+// it missed and why, and goes on.
+TEST_F(KeypadStripTest, PrintSupportIsNotMappedUntilPrintingAndAMissingModuleIsTold) {
+    shell::KeypadShell& shell = Start();
+    Menu(core::kCmdPaperStrip);
+    Type("12+3=");
+    EXPECT_FALSE(Mapped("libQt6PrintSupport"));
+    const std::string module = platform::PrintModulePath(
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().string());
+    ASSERT_FALSE(std::filesystem::exists(module));
+
+    Menu(core::kCmdPrintStrip);
+    EXPECT_EQ(BoxTexts(),
+              std::vector<std::string>{
+                  "Quorvane: The strip cannot be printed: the print module could not be "
+                  "loaded.\n\n" +
+                  module + ": cannot open shared object file: No such file or directory"});
+    ASSERT_EQ(platform_test::SeenBoxes().size(), 1u);
+    EXPECT_EQ(platform_test::SeenBoxes()[0].icon, MB_ICONSTOP);
+    EXPECT_TRUE(platform_test::SeenBoxes()[0].owned);
+    Type("4=");
+    EXPECT_EQ(Shown().size(), 5u) << "the strip goes on";
+    EXPECT_TRUE(IsWindow(shell.window));
 }
 
 } // namespace
