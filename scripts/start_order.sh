@@ -19,6 +19,7 @@ need_command valgrind valgrind
 need_command callgrind_control valgrind
 need_command xdotool xdotool
 need_command nm binutils
+need_command addr2line binutils
 
 start_xvfb -screen 0 1024x768x24
 work=$(mktemp -d)
@@ -60,12 +61,20 @@ wait "$calculator" || true
 # The program's own functions: each is in a section of its own, named after its symbol
 # (-ffunction-sections; a constructor's or destructor's complete-object name is an alias
 # of its base-object body, in the section of that name). main and the static
-# initialisers are in .text.startup, taken whole.
-nm --defined-only "$program" | awk '$2 ~ /^[tTwW]$/ { print $3 }' | sort -u >"$work/symbols"
+# initialisers are in .text.startup, taken whole. They are listed in the order of their
+# sources (file, then line), as the linker would lay them out by object file: callers and
+# callees of one file stay near each other. (An order by name made a key's longest
+# presses slower.)
+export LC_ALL=C
+nm --defined-only "$program" | awk '$2 ~ /^[tTwW]$/ { print $3, $1 }' | sort -u -k1,1 \
+    >"$work/symbols"
 sed -n 's/^c\{0,1\}fn=([0-9]*) \(.*\)$/\1/p' "$work/calls.1" | sed "s/'[0-9]*$//" |
-    sort -u | comm -12 - "$work/symbols" | grep -v -e '\.cold$' -e '^main$' -e '^_GLOBAL__sub_I_' |
+    grep -v -e '\.cold$' -e '^main$' -e '^_GLOBAL__sub_I_' |
     sed 's/^\(.*\)C1\(E.*\)$/\1C1\2\n\1C2\2/; s/^\(.*\)D1\(E.*\)$/\1D1\2\n\1D2\2/' |
-    sort -u >"$work/started"
+    sort -u | join - "$work/symbols" >"$work/started"
+cut -d' ' -f2 "$work/started" | addr2line -e "$program" | sed 's/ (discriminator [0-9]*)$//' |
+    sed 's/^\(.*\):\([0-9?]*\)$/\1 \2/' | paste -d' ' - "$work/started" |
+    sort -k1,1 -k2,2n -k3,3 | cut -d' ' -f3 >"$work/ordered"
 
 {
     echo "/* The calculator's start: the functions it runs from its start to its keypad shown"
@@ -81,9 +90,9 @@ sed -n 's/^c\{0,1\}fn=([0-9]*) \(.*\)$/\1/p' "$work/calls.1" | sed "s/'[0-9]*$//
     echo "    *crtbeginS.o(.text .text.*)"
     echo "    *libc_nonshared.a:*(.text .text.*)"
     echo "    *(.text.startup .text.startup.*)"
-    sed 's/^.*$/    *(.text.&)/' "$work/started"
+    sed 's/^.*$/    *(.text.&)/' "$work/ordered"
     echo "  }"
     echo "}"
     echo "INSERT BEFORE .text;"
 } >cmake/start_order.ld
-echo "cmake/start_order.ld: $(wc -l <"$work/started") functions"
+echo "cmake/start_order.ld: $(wc -l <"$work/ordered") functions"
