@@ -46,6 +46,16 @@ std::string_view Trimmed(const char* text) {
     return view;
 }
 
+// Whether the file holds the key: a key that is there reads the same whatever the default
+// (a value may be any text, a default among them).
+bool Present(const platform::Profile& profile, const shell::SettingKey& row) {
+    char first[1024];
+    char second[1024];
+    platform::ProfileReadString(profile, row.section, row.key, "\x01", first, sizeof first);
+    platform::ProfileReadString(profile, row.section, row.key, "\x02", second, sizeof second);
+    return std::strcmp(first, second) == 0;
+}
+
 std::string SaveRound(std::string_view bytes) {
     platform::Profile profile;
     platform::LoadProfileText(profile, bytes);
@@ -58,15 +68,12 @@ std::string SaveRound(std::string_view bytes) {
 
     platform::Profile saved;
     platform::LoadProfileText(saved, text);
-    const char missing[] = "\x01 missing";
     for (const shell::SettingKey& row : shell::SettingKeys()) {
         char written[1024];
         char read_back[1024];
-        platform::ProfileReadString(profile, row.section, row.key, missing, written,
-                                    sizeof written);
-        platform::ProfileReadString(saved, row.section, row.key, missing, read_back,
-                                    sizeof read_back);
-        Require(row.written == shell::Written::OnceSet || std::strcmp(read_back, missing) != 0);
+        platform::ProfileReadString(profile, row.section, row.key, "", written, sizeof written);
+        platform::ProfileReadString(saved, row.section, row.key, "", read_back, sizeof read_back);
+        Require(row.written == shell::Written::OnceSet || Present(saved, row));
         Require(Trimmed(written) == Trimmed(read_back));
     }
     return text;
