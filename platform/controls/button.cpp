@@ -156,9 +156,9 @@ QStringList ButtonAccessible::keyBindingsForAction(const QString& action) const 
     return key.isEmpty() ? QStringList() : QStringList{key};
 }
 
-QWidget* MakeButton(Window* window, QWidget* parent, const ControlSpec& spec) {
-    auto* button = new ButtonWidget(parent, spec.kind);
-    button->SetCaption(spec.text);
+QWidget* MakeButton(Window* window, QWidget* parent, const ControlRequest& request) {
+    auto* button = new ButtonWidget(parent, request.kind);
+    button->SetCaption(request.text);
     QObject::connect(button, &QAbstractButton::clicked, window->link,
                      [window] { NotifyParent(window, BN_CLICKED); });
     return button;

@@ -474,8 +474,8 @@ void TellComboValue(QWidget* widget) {
     });
 }
 
-QWidget* MakeCombo(Window* window, QWidget* parent, const ControlSpec& spec) {
-    auto* combo = new ComboWidget(parent, spec.kind == ControlKind::DropDown);
+QWidget* MakeCombo(Window* window, QWidget* parent, const ControlRequest& request) {
+    auto* combo = new ComboWidget(parent, request.kind == ControlKind::DropDown);
     QObject::connect(combo, &QComboBox::currentIndexChanged, window->link, [window, combo] {
         if (!combo->Quiet())
             NotifyParent(window, CBN_SELCHANGE);

@@ -88,9 +88,9 @@ LResult EditProc(WindowHandle window, unsigned message, WParam wparam, LParam lp
     return DefWindowProc(window, message, wparam, lparam);
 }
 
-QWidget* MakeEdit(Window* window, QWidget* parent, const ControlSpec& spec) {
-    auto* edit = new EditWidget(parent, spec.style);
-    edit->setText(spec.text);
+QWidget* MakeEdit(Window* window, QWidget* parent, const ControlRequest& request) {
+    auto* edit = new EditWidget(parent, request.style);
+    edit->setText(request.text);
     QObject::connect(edit, &QLineEdit::textEdited, window->link,
                      [window] { NotifyParent(window, EN_CHANGE); });
     return edit;

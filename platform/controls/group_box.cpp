@@ -32,9 +32,9 @@ class GroupBoxWidget : public TextWidget {
     }
 };
 
-QWidget* MakeGroupBox(Window*, QWidget* parent, const ControlSpec& spec) {
+QWidget* MakeGroupBox(Window*, QWidget* parent, const ControlRequest& request) {
     auto* box = new GroupBoxWidget(parent);
-    box->SetText(spec.text);
+    box->SetText(request.text);
     return box;
 }
 

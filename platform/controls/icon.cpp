@@ -27,9 +27,9 @@ class IconWidget : public TextWidget {
     IconHandle icon_;
 };
 
-QWidget* MakeIcon(Window*, QWidget* parent, const ControlSpec& spec) {
-    auto* icon = new IconWidget(parent, LoadIcon(spec.icon));
-    icon->SetText(spec.text);
+QWidget* MakeIcon(Window*, QWidget* parent, const ControlRequest& request) {
+    auto* icon = new IconWidget(parent, LoadIcon(request.icon));
+    icon->SetText(request.text);
     return icon;
 }
 

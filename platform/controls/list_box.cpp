@@ -193,7 +193,7 @@ void ListBoxWidget::focusInEvent(QFocusEvent* event) {
     QListView::focusInEvent(event);
 }
 
-QWidget* MakeListBox(Window*, QWidget* parent, const ControlSpec&) {
+QWidget* MakeListBox(Window*, QWidget* parent, const ControlRequest&) {
     return new ListBoxWidget(parent);
 }
 

@@ -32,9 +32,9 @@ class StaticWidget : public TextWidget {
     ControlKind kind_;
 };
 
-QWidget* MakeStatic(Window*, QWidget* parent, const ControlSpec& spec) {
-    auto* label = new StaticWidget(parent, spec.kind);
-    label->SetText(spec.text);
+QWidget* MakeStatic(Window*, QWidget* parent, const ControlRequest& request) {
+    auto* label = new StaticWidget(parent, request.kind);
+    label->SetText(request.text);
     return label;
 }
 

@@ -18,7 +18,7 @@ class QObject;
 namespace platform {
 
 // What a template or CreateWindow asks of a new control.
-struct ControlSpec {
+struct ControlRequest {
     ControlKind kind = ControlKind::Label;
     std::uint32_t style = 0;
     QString text;
@@ -32,7 +32,7 @@ struct ControlClass {
     // The control kinds the row makes; the first is the one CreateWindow makes.
     std::span<const ControlKind> kinds;
     // The widget of a new control in the parent widget, its notifications connected.
-    QWidget* (*make)(Window* window, QWidget* parent, const ControlSpec& spec) = nullptr;
+    QWidget* (*make)(Window* window, QWidget* parent, const ControlRequest& request) = nullptr;
     // Once the widget is the window's: fits the place asked for (an icon takes its own
     // size) and makes what belongs to the control (a combo box's edit field). May be null.
     void (*fit)(Window* window, QRect& place) = nullptr;
