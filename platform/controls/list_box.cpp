@@ -140,7 +140,7 @@ void ListBoxWidget::SetCount(int count, int added) {
         return;
     }
     waiting_count_ = count;
-    waiting_added_ = std::min(count, waiting_added_ + std::max(0, added));
+    waiting_added_ = std::min(count, waiting_added_ + added);
     waiting_ = true;
     if (!show_timer_.isActive())
         show_timer_.start();

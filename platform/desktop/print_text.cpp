@@ -84,7 +84,27 @@ std::string ProgramFolder() {
 }
 
 PrintResult PrintWith(const std::string& module_file, const PrintRequest& request,
-                      std::string& problem);
+                      std::string& problem) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !request.lines)
+        return PrintResult::Failed;
+    const QuorvanePrintModule* module = LoadPrintModule(module_file, problem);
+    if (!module)
+        return PrintResult::Unavailable;
+    std::vector<const char*> lines;
+    lines.reserve(request.lines->size());
+    for (const std::string& line : *request.lines)
+        lines.push_back(line.c_str());
+    const QuorvanePrintJob job = {request.owner, request.caption, request.title,
+                                  lines.data(),  lines.size(),    RunPrintDialog};
+    switch (module->print_lines(&job)) {
+    case kQuorvanePrinted:
+        return PrintResult::Printed;
+    case kQuorvanePrintCancelled:
+        return PrintResult::Cancelled;
+    default:
+        return PrintResult::Failed;
+    }
+}
 
 } // namespace
 
@@ -121,32 +141,5 @@ PrintResult PrintLinesFor(const std::string& program_dir, const PrintRequest& re
                           std::string& problem) {
     return PrintWith(PrintModulePath(program_dir), request, problem);
 }
-
-namespace {
-
-PrintResult PrintWith(const std::string& module_file, const PrintRequest& request,
-                      std::string& problem) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) || !request.lines)
-        return PrintResult::Failed;
-    const QuorvanePrintModule* module = LoadPrintModule(module_file, problem);
-    if (!module)
-        return PrintResult::Unavailable;
-    std::vector<const char*> lines;
-    lines.reserve(request.lines->size());
-    for (const std::string& line : *request.lines)
-        lines.push_back(line.c_str());
-    const QuorvanePrintJob job = {request.owner, request.caption, request.title,
-                                  lines.data(),  lines.size(),    RunPrintDialog};
-    switch (module->print_lines(&job)) {
-    case kQuorvanePrinted:
-        return PrintResult::Printed;
-    case kQuorvanePrintCancelled:
-        return PrintResult::Cancelled;
-    default:
-        return PrintResult::Failed;
-    }
-}
-
-} // namespace
 
 } // namespace platform
